@@ -1,0 +1,47 @@
+# The two commands a new user needs: `make run` plays the game, `make test` passes the tests.
+# Both install the Debian packages the build needs when they are missing.
+
+PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
+            libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libcairo2-dev libgtest-dev libgmock-dev \
+            libbenchmark-dev fonts-dejavu-core fonts-noto-cjk xvfb xauth
+PRESET ?= release
+WERROR ?= OFF
+ARGS ?=
+JOBS ?= $(shell nproc)
+
+# Tests draw with SDL's software renderer and play sound into the dummy driver, so they need no screen.
+TEST_ENV := SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+XVFB := $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x1400x24",))
+
+.PHONY: all deps build run test bench screenshots clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" = 0 ]; then \
+			echo "Installing: $$missing"; \
+			apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
+		else \
+			echo "These Debian packages are missing; install them as root, then run make again:"; \
+			echo "  sudo apt-get install $$missing"; \
+			exit 1; \
+		fi; \
+	fi
+
+build: deps
+	cmake --preset $(PRESET) -DSOLITAIRE_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	./build/$(PRESET)/solitaire $(ARGS)
+
+test: build
+	$(TEST_ENV) $(XVFB) ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	./build/$(PRESET)/bench/engine_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a script asked for on the command line.
+struct CommandLine {
+    std::string dataDir; // the persistent data folder; empty: the desktop default
+    int windowWidth = 0; // 0: the design size fitted to the display
+    int windowHeight = 0;
+    bool headless = false;
+    std::int64_t frames = -1; // stop after this many frames; -1: run until quit
+    std::string screenshot;   // written after the last frame
+    std::string lang;
+    std::optional<std::uint32_t> seed;
+    std::string now; // "YYYY-MM-DD HH:MM:SS": where the wall clock starts
+    std::string script;
+
+    // Reads argv; on a mistake returns nullopt and puts the reason in error.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

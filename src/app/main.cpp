@@ -1,0 +1,136 @@
+// The solitaire executable: reads the command line, picks the backend and runs the engine.
+
+#include "command_line.h"
+#include "core/utils.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_rasterizer.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/script/script_runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/solitaire";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share/solitaire";
+    }
+    return ".solitaire";
+}
+
+// The installed data folder sits beside the executable; a checkout run from its root finds ./data.
+std::string StreamingAssetsDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto beside = exe.parent_path() / "data";
+        if (std::filesystem::is_directory(beside, ec)) {
+            return beside.string();
+        }
+    }
+    return "data";
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::unique_ptr<platform::Backend> MakeBackend(const CommandLine& line) {
+    if (line.headless) {
+        const platform::ScreenSize size{line.windowWidth > 0 ? line.windowWidth : 720,
+                                        line.windowHeight > 0 ? line.windowHeight : 1280};
+        return std::make_unique<platform::HeadlessBackend>(size, std::make_unique<platform::SdlRasterizer>());
+    }
+    platform::SdlWindowOptions options;
+    options.size = {line.windowWidth, line.windowHeight};
+    auto backend = std::make_unique<platform::SdlBackend>(options);
+    if (!backend->IsOpen()) {
+        return nullptr;
+    }
+    return backend;
+}
+
+void LoadLocalization(platform::Engine& engine, const std::string& lang) {
+    platform::Localization& table = engine.GetLocalization();
+    if (auto text = ReadFile(engine.Options().streamingAssetsPath + "/Localization.csv")) {
+        table.LoadCsv(*text);
+    }
+    if (!lang.empty() && !table.SetLanguage(lang)) {
+        platform::Log::Warning("unknown language " + lang + "; keeping " + table.Language());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "solitaire: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    std::optional<platform::DateTime> now;
+    if (!line->now.empty() && !(now = platform::DateTime::Parse(line->now))) {
+        std::fprintf(stderr, "solitaire: --now takes \"YYYY-MM-DD HH:MM:SS\"\n");
+        return 2;
+    }
+    std::optional<std::string> script;
+    if (!line->script.empty() && !(script = ReadFile(line->script))) {
+        std::fprintf(stderr, "solitaire: cannot read script %s\n", line->script.c_str());
+        return 2;
+    }
+    if (line->seed) {
+        Utils::SeedRandom(*line->seed);
+    }
+
+    auto backend = MakeBackend(*line);
+    if (!backend) {
+        std::fprintf(stderr, "solitaire: no window could be opened (try --headless)\n");
+        return 1;
+    }
+    platform::EngineOptions options;
+    options.dataPath = line->dataDir.empty() ? DefaultDataDir() : line->dataDir;
+    options.streamingAssetsPath = StreamingAssetsDir();
+    platform::Engine engine(std::move(backend), options);
+    if (now) {
+        engine.Clock().SetLocal(*now);
+    }
+    LoadLocalization(engine, line->lang);
+    engine.GetResources().LoadArt(options.streamingAssetsPath, engine.GetBackend());
+
+    std::int64_t frames = line->frames;
+    if (script) {
+        platform::SceneObject* holder = engine.Scenes().CreateObject("(script)");
+        engine.Scenes().DontDestroyOnLoad(holder);
+        auto* runner = holder->AddComponent<platform::ScriptRunner>();
+        if (!runner->Load(*script)) {
+            return 2;
+        }
+        // Headless, the run ends with the script; in a window the player may go on playing.
+        runner->SetQuitAtEnd(line->headless);
+    } else if (line->headless && frames < 0) {
+        frames = 60;
+    }
+
+    const int status = engine.Run(frames);
+    if (!line->screenshot.empty() &&
+        !engine.GetBackend().SaveScreenshot(line->screenshot, engine.BuildDrawList())) {
+        return status == 0 ? 1 : status;
+    }
+    return status;
+}

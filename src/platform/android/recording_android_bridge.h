@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/android/android_bridge.h"
+#include "platform/android/java_object.h"
+#include "platform/android/java_value.h"
+
+namespace platform {
+
+// A pretend Android side for tests: records every call in order and answers what the test scripted.
+class RecordingAndroidBridge : public AndroidBridge {
+public:
+    // One call that reached the bridge.
+    struct RecordedCall {
+        enum class Kind { staticCall, staticField, call, field, uiThread };
+
+        Kind kind = Kind::staticCall;
+        // The class called; for instance calls and fields the object's class.
+        std::string className;
+        // The receiver of instance calls and fields; the null reference otherwise.
+        JavaObject object;
+        // Method or field name; empty for a UI-thread post.
+        std::string name;
+        std::vector<JavaValue> args;
+    };
+
+    // Computes the answer of a method or field from the call's arguments (none for fields).
+    using Handler = std::function<JavaValue(const std::vector<JavaValue>&)>;
+
+    bool IsAndroid() const override { return true; }
+    JavaValue CallStatic(const std::string& className, const std::string& method,
+                         std::vector<JavaValue> args) override;
+    JavaValue GetStaticField(const std::string& className, const std::string& field) override;
+    JavaValue Call(const JavaObject& object, const std::string& method, std::vector<JavaValue> args) override;
+    JavaValue GetField(const JavaObject& object, const std::string& field) override;
+    // Records the post, then runs `action` at once so tests see its calls right after.
+    void RunOnUiThread(std::function<void()> action) override;
+
+    // Every call so far, oldest first.
+    const std::vector<RecordedCall>& Calls() const { return calls_; }
+    // Forgets the recorded calls; scripted answers stay.
+    void ClearCalls() { calls_.clear(); }
+    // How many recorded calls named `method` (method or field, of any class or object).
+    std::size_t CountCalls(const std::string& method) const;
+
+    // Makes every later call of the method or field `name`, of any class or object, answer `value`.
+    void SetAnswer(const std::string& name, JavaValue value);
+    // Makes every later call of the method or field `name` answer what `handler` computes; replaces
+    // SetAnswer.
+    void SetHandler(const std::string& name, Handler handler);
+
+private:
+    JavaValue Record(RecordedCall call);
+
+    std::vector<RecordedCall> calls_;
+    std::unordered_map<std::string, Handler> handlers_;
+};
+
+} // namespace platform

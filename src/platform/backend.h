@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/input/input.h"
+#include "platform/render/draw_list.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace platform {
+
+// Window size in pixels.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What the engine needs from the machine: events, frame pacing, drawing, pictures and sound.
+// The SDL backend serves a real window; the headless backend serves tests and scripts.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // What happened to the application since the last poll, besides input.
+    struct Events {
+        bool quit = false;   // the window was closed
+        int pauseChange = 0; // +1 went to the background, -1 came back, 0 no change
+    };
+
+    // Feeds this frame's pointer and key events into input.
+    virtual Events PollEvents(Input& input) = 0;
+    // Waits (without spinning) until the next frame is due and returns the seconds since the previous one.
+    virtual double WaitForNextFrame(int targetFrameRate) = 0;
+    // Shows a frame.
+    virtual void Present(const DrawList& list) = 0;
+    virtual ScreenSize Size() const = 0;
+    // Renders the list into a PNG file; false (and a log line) when that is not possible.
+    virtual bool SaveScreenshot(const std::string& path, const DrawList& list) = 0;
+    // Decodes a PNG or JPEG; nullptr for data that is not a picture or is larger than the limits allow.
+    virtual std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
+                                                 const std::string& name) = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/backend/headless/headless_backend.h"
+
+#include "platform/log.h"
+
+#include <utility>
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend(ScreenSize size, std::unique_ptr<Rasterizer> rasterizer)
+    : size_(size), rasterizer_(std::move(rasterizer)) {}
+
+Backend::Events HeadlessBackend::PollEvents(Input& /*input*/) {
+    return std::exchange(pending_, Events{});
+}
+
+double HeadlessBackend::WaitForNextFrame(int /*targetFrameRate*/) {
+    return kFrameSeconds;
+}
+
+void HeadlessBackend::Present(const DrawList& /*list*/) {
+    ++presented_;
+}
+
+bool HeadlessBackend::SaveScreenshot(const std::string& path, const DrawList& list) {
+    if (!rasterizer_) {
+        Log::Warning("no software renderer in this build; screenshot " + path + " skipped");
+        return false;
+    }
+    return rasterizer_->SavePng(path, list, size_.width, size_.height);
+}
+
+std::shared_ptr<Texture> HeadlessBackend::DecodeImage(std::span<const std::uint8_t> bytes,
+                                                      const std::string& name) {
+    return rasterizer_ ? rasterizer_->Decode(bytes, name) : nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/render/rasterizer.h"
+
+#include <memory>
+
+namespace platform {
+
+// No window: every frame lasts exactly 1/60 s of virtual time and returns at once, input comes only from
+// injection (tests, scripts), and screenshots go through an optional software rasterizer.
+class HeadlessBackend : public Backend {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit HeadlessBackend(ScreenSize size = {720, 1280}, std::unique_ptr<Rasterizer> rasterizer = nullptr);
+
+    Events PollEvents(Input& input) override;
+    double WaitForNextFrame(int targetFrameRate) override;
+    void Present(const DrawList& list) override;
+    ScreenSize Size() const override { return size_; }
+    bool SaveScreenshot(const std::string& path, const DrawList& list) override;
+    std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
+                                         const std::string& name) override;
+    bool IsHeadless() const override { return true; }
+
+    // Test side: the window size changes (an orientation switch), the app is paused or resumed, or closed.
+    void SetSize(ScreenSize size) { size_ = size; }
+    void RequestPause(bool paused) { pending_.pauseChange = paused ? 1 : -1; }
+    void RequestQuit() { pending_.quit = true; }
+    std::int64_t PresentedFrames() const { return presented_; }
+
+private:
+    ScreenSize size_;
+    std::unique_ptr<Rasterizer> rasterizer_;
+    Events pending_;
+    std::int64_t presented_ = 0;
+};
+
+} // namespace platform

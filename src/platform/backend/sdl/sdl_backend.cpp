@@ -1,0 +1,286 @@
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include "platform/backend/sdl/sdl_drawing.h"
+#include "platform/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// The design size shrunk (never grown) to fit inside the given area, keeping its aspect ratio.
+ScreenSize FitDesignSize(int width, int height) {
+    const ScreenSize design = SdlBackend::kDesignSize;
+    const double scale = std::min(
+        {1.0, static_cast<double>(width) / design.width, static_cast<double>(height) / design.height});
+    return {std::max(1, static_cast<int>(design.width * scale)),
+            std::max(1, static_cast<int>(design.height * scale))};
+}
+
+} // namespace
+
+SdlBackend::SdlBackend(SdlWindowOptions options) {
+    if (context_.Ok()) {
+        Open(options);
+    }
+    // The first frame's time starts once the window is up, not before its (slow) creation.
+    lastFrameAt_ = nextFrameDue_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::Open(const SdlWindowOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Frames are paced by WaitForNextFrame, and an idle scene presents nothing at all.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("no video: ") + SDL_GetError());
+    } else {
+        videoStarted_ = true;
+        OpenWindow(options);
+    }
+    OpenAudio();
+    if (TTF_Init() != 0) {
+        Log::Warning(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    } else {
+        ttfStarted_ = true;
+    }
+}
+
+SdlBackend::~SdlBackend() {
+    // Textures held only by the last frame go while their renderer still exists.
+    lastList_ = DrawList{};
+    drawing_.reset();
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    if (ttfStarted_) {
+        TTF_Quit();
+    }
+    if (audioOpen_) {
+        Mix_CloseAudio();
+    }
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
+    ScreenSize size = options.size;
+    const bool fitToDisplay = size.width <= 0 || size.height <= 0;
+    SDL_Rect usable{0, 0, kDesignSize.width, kDesignSize.height};
+    if (fitToDisplay) {
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+            usable = {0, 0, kDesignSize.width, kDesignSize.height};
+        }
+        size = FitDesignSize(usable.w, usable.h);
+    }
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.width, size.height, flags);
+    if (window_ == nullptr) {
+        Log::Error(std::string("the window could not be opened: ") + SDL_GetError());
+        return;
+    }
+    // The usable area includes the title bar, whose height is only known once the window exists.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (fitToDisplay && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        (top + bottom > 0 || left + right > 0)) {
+        const ScreenSize inner = FitDesignSize(usable.w - left - right, usable.h - top - bottom);
+        if (inner.width != size.width || inner.height != size.height) {
+            SDL_SetWindowSize(window_, inner.width, inner.height);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) {
+        Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), trying the software one");
+        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    Log::Info(std::string("drawing with the ") + (info.name != nullptr ? info.name : "unknown") +
+              " renderer (" + (accelerated ? "accelerated" : "software") + ") on " +
+              (videoDriver != nullptr ? videoDriver : "unknown"));
+    drawing_ = std::make_unique<SdlDrawing>(renderer);
+    UpdateSizes();
+}
+
+void SdlBackend::OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no audio (") + SDL_GetError() + "); the game plays silent");
+        return;
+    }
+    audioStarted_ = true;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("no audio device (") + Mix_GetError() + "); the game plays silent");
+        return;
+    }
+    audioOpen_ = true;
+}
+
+void SdlBackend::UpdateSizes() {
+    SDL_GetWindowSize(window_, &windowSize_.width, &windowSize_.height);
+    if (SDL_GetRendererOutputSize(drawing_->Renderer(), &drawableSize_.width, &drawableSize_.height) != 0) {
+        drawableSize_ = windowSize_;
+    }
+}
+
+Backend::Events SdlBackend::PollEvents(Input& input) {
+    Events events;
+    if (!drawing_) {
+        events.quit = true;
+        return events;
+    }
+    const bool wasInBackground = inBackground_;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_QUIT:
+            events.quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as mouse events; they are taken from the finger events instead.
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                const auto type =
+                    event.type == SDL_MOUSEBUTTONDOWN ? PointerSample::Type::down : PointerSample::Type::up;
+                input.InjectPointer({type, 0, ToDrawableX(static_cast<float>(event.button.x)),
+                                     ToDrawableY(static_cast<float>(event.button.y))});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+                input.InjectPointer({PointerSample::Type::move, 0,
+                                     ToDrawableX(static_cast<float>(event.motion.x)),
+                                     ToDrawableY(static_cast<float>(event.motion.y))});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Likewise the mouse can be mirrored as a touch device; the mouse events already cover it.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                break;
+            }
+            const auto type = event.type == SDL_FINGERDOWN ? PointerSample::Type::down
+                              : event.type == SDL_FINGERUP ? PointerSample::Type::up
+                                                           : PointerSample::Type::move;
+            // Id 0 is the mouse.
+            const int id =
+                static_cast<int>((static_cast<std::uint64_t>(event.tfinger.fingerId) & 0x3FFFFFFF) + 1);
+            input.InjectPointer({type, id, event.tfinger.x * static_cast<float>(drawableSize_.width),
+                                 event.tfinger.y * static_cast<float>(drawableSize_.height)});
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                input.InjectKey(Key::back);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                inBackground_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                inBackground_ = false;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateSizes();
+                redrawNeeded_ = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                redrawNeeded_ = true;
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            drawing_->ForgetUploads();
+            redrawNeeded_ = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (inBackground_ != wasInBackground) {
+        events.pauseChange = inBackground_ ? 1 : -1;
+    }
+    return events;
+}
+
+double SdlBackend::WaitForNextFrame(int targetFrameRate) {
+    // The window was uncovered or resized and the scene did not change since: show the last frame again.
+    if (redrawNeeded_ && hasLastList_ && drawing_) {
+        Show(lastList_);
+    }
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (targetFrameRate > 0) {
+        const std::uint64_t period = frequency / static_cast<std::uint64_t>(targetFrameRate);
+        nextFrameDue_ += period;
+        // After a long frame (loading, a debugger stop) start the rhythm again instead of rushing to catch
+        // up.
+        if (now > nextFrameDue_ + period) {
+            nextFrameDue_ = now;
+        }
+        while (now < nextFrameDue_) {
+            const std::uint64_t milliseconds = (nextFrameDue_ - now) * 1000 / frequency;
+            // Wake a little early for the bulk and sleep in single milliseconds for the rest: no spinning.
+            SDL_Delay(static_cast<Uint32>(milliseconds > 1 ? milliseconds - 1 : 1));
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    const double seconds = static_cast<double>(now - lastFrameAt_) / static_cast<double>(frequency);
+    lastFrameAt_ = now;
+    return seconds;
+}
+
+void SdlBackend::Present(const DrawList& list) {
+    if (!drawing_) {
+        return;
+    }
+    Show(list);
+    lastList_ = list;
+    hasLastList_ = true;
+}
+
+void SdlBackend::Show(const DrawList& list) {
+    drawing_->Draw(list);
+    SDL_RenderPresent(drawing_->Renderer());
+    redrawNeeded_ = false;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path, const DrawList& list) {
+    return rasterizer_.SavePng(path, list, drawableSize_.width, drawableSize_.height);
+}
+
+std::shared_ptr<Texture> SdlBackend::DecodeImage(std::span<const std::uint8_t> bytes,
+                                                 const std::string& name) {
+    return rasterizer_.Decode(bytes, name);
+}
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/backend/sdl/sdl_context.h"
+#include "platform/backend/sdl/sdl_rasterizer.h"
+#include "platform/input/input.h"
+#include "platform/render/draw_list.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+class SdlDrawing;
+
+// How the desktop window opens.
+struct SdlWindowOptions {
+    // Window size in screen units; zero means the 720 x 1280 design size shrunk to fit the display.
+    ScreenSize size{0, 0};
+    std::string title = "Solitaire";
+    bool resizable = true;
+};
+
+// The desktop backend: a real SDL window with mouse, touch and keys, paced frames, and sound opened
+// through SDL_mixer (silent when the machine has no audio device).
+class SdlBackend : public Backend {
+public:
+    // The size the game is laid out for; the default window keeps its aspect ratio.
+    static constexpr ScreenSize kDesignSize{720, 1280};
+
+    // Opens the window, its renderer and the audio device; check IsOpen() afterwards.
+    explicit SdlBackend(SdlWindowOptions options = {});
+    // Closes audio, the window and the SDL subsystems this backend started.
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Whether the window and its renderer exist; without them every frame reports quit.
+    bool IsOpen() const { return drawing_ != nullptr; }
+    // Whether an audio device was opened.
+    bool HasAudio() const { return audioOpen_; }
+
+    // Turns the window's mouse, touch, key and window events into input samples and application events.
+    Events PollEvents(Input& input) override;
+    // Sleeps until the next frame at the target rate is due and returns the real seconds since the last one.
+    double WaitForNextFrame(int targetFrameRate) override;
+    // Draws the list to the window and shows it.
+    void Present(const DrawList& list) override;
+    // The drawable size in pixels, which can exceed the window size on high-density screens.
+    ScreenSize Size() const override { return drawableSize_; }
+    // Renders the list off screen at the drawable size into a PNG file.
+    bool SaveScreenshot(const std::string& path, const DrawList& list) override;
+    // Decodes a PNG or JPEG through the rasterizer, with its size limits.
+    std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
+                                         const std::string& name) override;
+    // Always false: this backend has a real window and real time.
+    bool IsHeadless() const override { return false; }
+
+private:
+    void Open(const SdlWindowOptions& options);
+    void OpenWindow(const SdlWindowOptions& options);
+    void OpenAudio();
+    void UpdateSizes();
+    // Draws and shows a list without keeping it.
+    void Show(const DrawList& list);
+    // Window coordinates to drawable pixels.
+    float ToDrawableX(float x) const {
+        return x * drawableSize_.width / (windowSize_.width > 0 ? windowSize_.width : 1);
+    }
+    float ToDrawableY(float y) const {
+        return y * drawableSize_.height / (windowSize_.height > 0 ? windowSize_.height : 1);
+    }
+
+    SdlContext context_;
+    SdlRasterizer rasterizer_;
+    bool videoStarted_ = false;
+    bool audioStarted_ = false;
+    bool audioOpen_ = false;
+    bool ttfStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlDrawing> drawing_;
+    ScreenSize windowSize_;
+    ScreenSize drawableSize_;
+    // A copy of the last frame, shown again when the window is uncovered or resized between scene changes.
+    DrawList lastList_;
+    bool hasLastList_ = false;
+    bool redrawNeeded_ = false;
+    bool inBackground_ = false;
+    std::uint64_t nextFrameDue_ = 0;
+    std::uint64_t lastFrameAt_ = 0;
+};
+
+} // namespace platform

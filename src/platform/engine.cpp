@@ -1,0 +1,114 @@
+#include "platform/engine.h"
+
+#include "platform/android/null_android_bridge.h"
+#include "platform/log.h"
+#include "platform/notify/desktop_notification_plugin.h"
+#include "platform/static_state.h"
+#include "platform/time/time.h"
+
+#include <cassert>
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+Engine* current = nullptr;
+} // namespace
+
+Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
+    : backend_(std::move(backend)), options_(std::move(options)),
+      clock_(backend_->IsHeadless() ? WallClock::Source::virtualTime : WallClock::Source::system),
+      android_(std::make_unique<NullAndroidBridge>()),
+      notifications_(std::make_unique<DesktopNotificationPlugin>()) {
+    assert(current == nullptr && "one engine at a time");
+    current = this;
+    Time::Reset();
+    StaticState::ResetAll();
+    scenes_ = std::make_unique<SceneManager>(tasks_);
+    if (!options_.dataPath.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataPath, ec);
+        if (!prefs_.Open(options_.dataPath + "/" + options_.preferencesFile)) {
+            Log::Error("the preferences store could not be opened; settings will not be kept");
+        }
+    }
+}
+
+Engine::~Engine() {
+    // Components may still write preferences or stop tasks while they go.
+    scenes_->Shutdown();
+    scenes_.reset();
+    prefs_.Close();
+    current = nullptr;
+    StaticState::ResetAll();
+}
+
+Engine& Engine::Current() {
+    assert(current != nullptr);
+    return *current;
+}
+
+bool Engine::Exists() {
+    return current != nullptr;
+}
+
+const DrawList& Engine::BuildDrawList() {
+    drawList_.Clear();
+    if (drawSource_) {
+        drawSource_(drawList_);
+    } else {
+        const ScreenSize size = backend_->Size();
+        renderer_.Build(*scenes_, drawList_, size.width, size.height);
+    }
+    return drawList_;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) {
+        return;
+    }
+    paused_ = paused;
+    scenes_->BroadcastPause(paused);
+}
+
+void Engine::Frame() {
+    const double seconds = backend_->WaitForNextFrame(targetFrameRate_);
+    const Backend::Events events = backend_->PollEvents(input_);
+    if (events.quit) {
+        quitRequested_ = true;
+    }
+    if (events.pauseChange != 0) {
+        SetPaused(events.pauseChange > 0);
+    }
+    input_.BeginFrame();
+    Time::BeginFrame(seconds);
+    fetch_.CompletePending(backend_.get());
+    const ScreenSize size = backend_->Size();
+    uiEvents_.Process(input_.Gestures(), *scenes_, size.width, size.height);
+
+    scenes_->RunStarts();
+    while (Time::NextFixedStep()) {
+        scenes_->RunFixedUpdate();
+        tasks_.ResumeFixedStep();
+    }
+    scenes_->RunUpdate();
+    tasks_.ResumeDue();
+    scenes_->RunLateUpdate();
+    animations_.Step();
+    scenes_->EndOfFrame();
+
+    if (scenes_->Dirty()) {
+        scenes_->ClearDirty();
+        backend_->Present(BuildDrawList());
+        ++drawnFrames_;
+    }
+}
+
+int Engine::Run(std::int64_t maxFrames) {
+    for (std::int64_t frame = 0; !quitRequested_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        Frame();
+    }
+    return exitCode_;
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+// One raw pointer sample from the backend or a test, in window pixels with y growing downwards.
+struct PointerSample {
+    enum class Type { down, move, up };
+    Type type = Type::down;
+    int id = 0;
+    float x = 0;
+    float y = 0;
+};
+
+// A pointer gesture in window pixels: the mouse and touches become one stream of these.
+struct Gesture {
+    enum class Type { press, release, tap, dragStart, drag, dragEnd };
+    Type type = Type::press;
+    float x = 0; // where the pointer is now
+    float y = 0;
+    float dx = 0; // movement since the previous drag gesture (drag only)
+    float dy = 0;
+};
+
+// Keys the game reacts to; Escape and the Android back key are both Back.
+enum class Key { back };
+
+// Turns injected pointer samples and keys into per-frame gestures and key presses.
+class Input {
+public:
+    // A press that moves farther than this many pixels becomes a drag, otherwise it is a tap.
+    static constexpr float kDragThreshold = 8.0f;
+
+    // Queues a sample; it takes effect at the next BeginFrame. Only the first pointer down is followed.
+    void InjectPointer(const PointerSample& sample) { queuedSamples_.push_back(sample); }
+    void InjectKey(Key key) { queuedKeys_.push_back(key); }
+
+    // Engine side: turns this frame's queued input into gestures and key presses.
+    void BeginFrame();
+
+    // The gestures recognised this frame, in order.
+    const std::vector<Gesture>& Gestures() const { return gestures_; }
+    bool GetKeyDown(Key key) const;
+    // Whether any input arrived this frame (the game counts idle time from the last one).
+    bool AnyInputThisFrame() const { return !gestures_.empty() || !keys_.empty(); }
+    bool PointerHeld() const { return tracking_; }
+    float PointerX() const { return lastX_; }
+    float PointerY() const { return lastY_; }
+
+private:
+    void Feed(const PointerSample& sample);
+
+    std::vector<PointerSample> queuedSamples_;
+    std::vector<Key> queuedKeys_;
+    std::vector<Gesture> gestures_;
+    std::vector<Key> keys_;
+    bool tracking_ = false;
+    bool dragging_ = false;
+    int trackedId_ = 0;
+    float pressX_ = 0;
+    float pressY_ = 0;
+    float lastX_ = 0;
+    float lastY_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/render/texture.h"
+#include "platform/ui/sprite_atlas.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SceneObject;
+class SceneManager;
+
+// Templates and textures by path. Templates ("Prefabs/CardBase") are builder functions registered in code
+// that assemble an object tree; textures ("Textures/UI/BG/BG01") are registered from the generated art.
+class Resources {
+public:
+    // Builds one instance of a template under parent (nullptr: a root) and returns its top object.
+    using Builder = std::function<SceneObject*(SceneManager&, SceneObject* parent)>;
+
+    void RegisterTemplate(const std::string& path, Builder builder);
+    bool HasTemplate(const std::string& path) const { return templates_.contains(path); }
+    // A new instance of the template, or nullptr (and a log line) for an unknown path.
+    SceneObject* Instantiate(const std::string& path, SceneManager& scene,
+                             SceneObject* parent = nullptr) const;
+
+    void RegisterTexture(const std::string& path, std::shared_ptr<const Texture> texture);
+    // The texture at path, decoded on first use, or nullptr (and a log line) when there is none.
+    std::shared_ptr<const Texture> LoadTexture(const std::string& path) const;
+    bool HasTexture(const std::string& path) const {
+        return textures_.contains(path) || textureFiles_.contains(path);
+    }
+
+    // Sprite atlases from the generated art; sprite names are unique across them.
+    void RegisterAtlas(std::shared_ptr<const SpriteAtlas> atlas);
+    // The atlas holding a sprite of that name, or nullptr.
+    const SpriteAtlas* AtlasOf(const std::string& spriteName) const;
+    bool HasSprite(const std::string& spriteName) const { return AtlasOf(spriteName) != nullptr; }
+    // Every sprite name of one atlas, in name order; empty for an unknown atlas.
+    std::vector<std::string> SpriteNames(const std::string& atlasName) const;
+    // Loads the atlases of the installed data folder's Atlas/ and notes its Textures/**.png (decoded when
+    // first asked for, by path without extension); returns how many atlases loaded. Missing art logs once and
+    // leaves placeholders.
+    int LoadArt(const std::string& dataFolder, class Backend& backend);
+
+private:
+    std::map<std::string, Builder> templates_;
+    mutable std::map<std::string, std::shared_ptr<const Texture>> textures_;
+    std::map<std::string, std::string> textureFiles_;
+    Backend* decoder_ = nullptr;
+    std::vector<std::shared_ptr<const SpriteAtlas>> atlases_;
+    std::map<std::string, const SpriteAtlas*> spriteIndex_;
+};
+
+} // namespace platform

@@ -1,0 +1,270 @@
+#include "platform/scene/scene_manager.h"
+
+#include "platform/log.h"
+#include "platform/scene/component.h"
+#include "platform/tasks/task_scheduler.h"
+
+#include <algorithm>
+
+namespace platform {
+
+SceneManager::SceneManager(TaskScheduler& tasks)
+    : tasks_(tasks), sceneRoot_(std::make_unique<SceneObject>(*this, "(scene)")),
+      persistentRoot_(std::make_unique<SceneObject>(*this, "(survivors)")) {}
+
+SceneManager::~SceneManager() {
+    Shutdown();
+}
+
+SceneObject* SceneManager::CreateObject(std::string name, SceneObject* parent) {
+    SceneObject* owner = parent != nullptr ? parent : sceneRoot_.get();
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject* created = object.get();
+    created->parent_ = owner;
+    created->activeInHierarchy_ = owner->ActiveInHierarchy();
+    owner->children_.push_back(std::move(object));
+    MarkDirty();
+    return created;
+}
+
+void SceneManager::Destroy(SceneObject* object) {
+    if (object == nullptr || object->destroyPending_ || IsHiddenRoot(object)) {
+        return;
+    }
+    object->destroyPending_ = true;
+    destroyObjects_.emplace_back(object);
+}
+
+void SceneManager::Destroy(Component* component) {
+    if (component == nullptr || component->destroyPending_) {
+        return;
+    }
+    component->destroyPending_ = true;
+    destroyComponents_.emplace_back(component);
+}
+
+void SceneManager::DontDestroyOnLoad(SceneObject* object) {
+    if (object == nullptr) {
+        return;
+    }
+    SceneObject* root = object;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    if (root->parent_ == persistentRoot_.get()) {
+        return;
+    }
+    std::unique_ptr<SceneObject> owned = root->DetachFromParent();
+    root->parent_ = persistentRoot_.get();
+    persistentRoot_->children_.push_back(std::move(owned));
+}
+
+void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+    if (!builders_.contains(name)) {
+        Log::Error("no scene named " + name);
+        return false;
+    }
+    pendingScene_ = name;
+    return true;
+}
+
+std::vector<SceneObject*> SceneManager::Roots() const {
+    std::vector<SceneObject*> roots;
+    for (auto* hidden : {sceneRoot_.get(), persistentRoot_.get()}) {
+        for (auto& child : hidden->children_) {
+            roots.push_back(child.get());
+        }
+    }
+    return roots;
+}
+
+SceneObject* SceneManager::Find(std::string_view path) const {
+    for (auto* hidden : {sceneRoot_.get(), persistentRoot_.get()}) {
+        if (SceneObject* found = hidden->Find(path)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void SceneManager::CollectActive(std::vector<Component*>& out) const {
+    out.clear();
+    // An explicit stack instead of recursion: the per-frame path should not allocate once warm.
+    static thread_local std::vector<const SceneObject*> stack;
+    stack.clear();
+    stack.push_back(persistentRoot_.get());
+    stack.push_back(sceneRoot_.get());
+    while (!stack.empty()) {
+        const SceneObject* at = stack.back();
+        stack.pop_back();
+        // Objects marked for destruction are as good as gone for the rest of their frame.
+        if (!at->activeInHierarchy_ || at->destroyPending_) {
+            continue;
+        }
+        for (const auto& component : at->components_) {
+            if (component->enabled_ && !component->destroyPending_) {
+                out.push_back(component.get());
+            }
+        }
+        for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it) {
+            stack.push_back(it->get());
+        }
+    }
+}
+
+void SceneManager::RunStarts() {
+    CollectActive(scratch_);
+    std::vector<Component*> pending;
+    for (Component* component : scratch_) {
+        if (!component->started_) {
+            pending.push_back(component);
+        }
+    }
+    for (Component* component : pending) {
+        if (!component->started_ && component->IsActiveAndEnabled()) {
+            component->started_ = true;
+            component->Start();
+        }
+    }
+}
+
+void SceneManager::RunFixedUpdate() {
+    CollectActive(scratch_);
+    const std::vector<Component*> active = scratch_;
+    for (Component* component : active) {
+        if (component->started_ && component->IsActiveAndEnabled()) {
+            component->FixedUpdate();
+        }
+    }
+}
+
+void SceneManager::RunUpdate() {
+    CollectActive(scratch_);
+    const std::vector<Component*> active = scratch_;
+    for (Component* component : active) {
+        if (component->started_ && component->IsActiveAndEnabled()) {
+            component->Update();
+        }
+    }
+}
+
+void SceneManager::RunLateUpdate() {
+    CollectActive(scratch_);
+    const std::vector<Component*> active = scratch_;
+    for (Component* component : active) {
+        if (component->started_ && component->IsActiveAndEnabled()) {
+            component->LateUpdate();
+        }
+    }
+}
+
+void SceneManager::BroadcastPause(bool paused) {
+    CollectActive(scratch_);
+    const std::vector<Component*> active = scratch_;
+    for (Component* component : active) {
+        if (component->IsActiveAndEnabled()) {
+            component->OnApplicationPause(paused);
+        }
+    }
+}
+
+void SceneManager::TearDown(Component* component) {
+    if (component->tornDown_) {
+        return;
+    }
+    component->tornDown_ = true;
+    component->destroyPending_ = true;
+    if (component->enableCalled_) {
+        component->enableCalled_ = false;
+        component->OnDisable();
+    }
+    if (component->awoken_) {
+        component->OnDestroy();
+    }
+    tasks_.StopAllOwnedBy(component);
+}
+
+void SceneManager::TearDown(SceneObject* object) {
+    // Children first, matching the order in which they were built on top of their parents.
+    for (auto& child : object->children_) {
+        TearDown(child.get());
+    }
+    for (auto& component : object->components_) {
+        TearDown(component.get());
+    }
+}
+
+void SceneManager::ProcessDestroyQueue() {
+    // OnDestroy may destroy more, so loop until nothing is left.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& handle : components) {
+            Component* component = handle.Get();
+            if (component == nullptr) {
+                continue;
+            }
+            TearDown(component);
+            tasks_.Collect();
+            auto& owned = component->object_->components_;
+            std::erase_if(owned, [component](const auto& c) { return c.get() == component; });
+            MarkDirty();
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& handle : objects) {
+            SceneObject* object = handle.Get();
+            if (object == nullptr) {
+                continue;
+            }
+            TearDown(object);
+            tasks_.Collect();
+            object->DetachFromParent();
+            MarkDirty();
+        }
+    }
+}
+
+void SceneManager::EndOfFrame() {
+    ProcessDestroyQueue();
+    if (pendingScene_.empty()) {
+        return;
+    }
+    const std::string next = std::exchange(pendingScene_, {});
+    for (auto& root : sceneRoot_->children_) {
+        root->destroyPending_ = true;
+        TearDown(root.get());
+    }
+    tasks_.Collect();
+    sceneRoot_->children_.clear();
+    ProcessDestroyQueue();
+    activeScene_ = next;
+    MarkDirty();
+    builders_[next](*this);
+}
+
+void SceneManager::Shutdown() {
+    if (shuttingDown_) {
+        return;
+    }
+    shuttingDown_ = true;
+    CollectActive(scratch_);
+    const std::vector<Component*> active = scratch_;
+    for (Component* component : active) {
+        component->OnApplicationQuit();
+    }
+    for (auto* hidden : {sceneRoot_.get(), persistentRoot_.get()}) {
+        TearDown(hidden);
+    }
+    tasks_.Collect();
+    sceneRoot_->children_.clear();
+    persistentRoot_->children_.clear();
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+}
+
+} // namespace platform

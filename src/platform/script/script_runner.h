@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/vec3.h"
+#include "platform/tasks/frame_task.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Runs a text script inside the game, one command a line, so that anyone can drive the real game without a
+// screen: "wait SECONDS", "frames N", "tap X Y", "drag X1 Y1 X2 Y2", "key back", "screenshot FILE", "quit".
+// Points are in UI units: origin at the screen's centre, y up, the design size fitted to the window.
+// Blank lines and lines starting with "#" are skipped. Game layers add commands with RegisterCommand.
+class ScriptRunner : public Component {
+public:
+    // One command: takes the words after the command's name, may wait across frames, and reports trouble by
+    // returning false through *ok (the script then stops and the game quits with exit code 2).
+    using Command = std::function<FrameTask(std::vector<std::string> args, bool* ok)>;
+
+    // Parses the script; false (with a log line naming the line) for an unknown command.
+    bool Load(std::string_view text);
+    void RegisterCommand(const std::string& name, Command command);
+    bool Finished() const { return finished_; }
+    bool Failed() const { return failed_; }
+    // When set, the engine quits as soon as the script ends.
+    void SetQuitAtEnd(bool quit) { quitAtEnd_ = quit; }
+
+    // The design size fitted to the window: 720 x 1280 portrait (fit height), 1280 x 720 landscape (fit
+    // width).
+    static Vec3 UiToScreen(float x, float y, int screenWidth, int screenHeight);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    struct Line {
+        int number = 0;
+        std::string name;
+        std::vector<std::string> args;
+    };
+
+    FrameTask Run();
+    void RegisterBuiltins();
+
+    std::map<std::string, Command> commands_;
+    std::vector<Line> lines_;
+    bool finished_ = false;
+    bool failed_ = false;
+    bool quitAtEnd_ = false;
+};
+
+} // namespace platform

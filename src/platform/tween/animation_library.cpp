@@ -1,0 +1,24 @@
+#include "platform/tween/animation_library.h"
+
+namespace platform {
+
+AnimationLibrary& AnimationLibrary::Shared() {
+    static AnimationLibrary library;
+    return library;
+}
+
+void AnimationLibrary::Register(AnimationClip clip) {
+    std::string name = clip.Name();
+    clips_[std::move(name)] = std::make_shared<const AnimationClip>(std::move(clip));
+}
+
+const AnimationClip* AnimationLibrary::Find(const std::string& name) const {
+    return Get(name).get();
+}
+
+std::shared_ptr<const AnimationClip> AnimationLibrary::Get(const std::string& name) const {
+    const auto it = clips_.find(name);
+    return it != clips_.end() ? it->second : nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/tween/animated.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+// The list of running animations; members register while they play and leave when they stop.
+class AnimationSystem {
+public:
+    void Add(Animated* animated);
+    // Safe to call from inside Animate().
+    void Remove(Animated* animated);
+    // Advances every registered animation once, in registration order.
+    void Step();
+    std::size_t Count() const;
+
+private:
+    std::vector<Animated*> items_;
+    bool stepping_ = false;
+    bool removedWhileStepping_ = false;
+};
+
+} // namespace platform

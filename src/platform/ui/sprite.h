@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/widget.h"
+
+#include <string>
+
+namespace platform {
+
+class SpriteAtlas;
+struct SpriteInfo;
+
+// A picture from a sprite atlas, by name; sliced sprites stretch their middle and keep their borders.
+// A name that no atlas holds draws a plain placeholder of the widget's size.
+class Sprite : public Widget {
+public:
+    enum class Type { simple, sliced };
+
+    const std::string& SpriteName() const { return spriteName_; }
+    void SetSpriteName(const std::string& name);
+    Type GetType() const { return type_; }
+    void SetType(Type type);
+    // Whether any loaded atlas holds a sprite of that name.
+    static bool HasSprite(const std::string& name);
+    // Sizes the widget to the sprite's own size in UI units.
+    void MakePixelPerfect();
+
+    void Draw(WidgetDrawer& drawer) const override;
+
+private:
+    std::string spriteName_;
+    Type type_ = Type::simple;
+};
+
+} // namespace platform

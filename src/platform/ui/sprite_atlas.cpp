@@ -1,0 +1,54 @@
+#include "platform/ui/sprite_atlas.h"
+
+#include "platform/log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<const Texture> texture, float pixelsPerUnit)
+    : name_(std::move(name)), texture_(std::move(texture)),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1) {}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json,
+                                                   std::shared_ptr<const Texture> texture) {
+    const nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
+    if (index.is_discarded() || !index.is_object() || !index.contains("sprites") ||
+        !index["sprites"].is_array()) {
+        Log::Warning("atlas index is damaged");
+        return nullptr;
+    }
+    auto number = [](const nlohmann::json& object, const char* key) {
+        const auto it = object.find(key);
+        return it != object.end() && it->is_number() ? it->get<float>() : 0.0f;
+    };
+    const std::string name = index.value("name", std::string());
+    auto atlas = std::make_shared<SpriteAtlas>(name, std::move(texture), number(index, "pixelsPerUnit"));
+    for (const auto& entry : index["sprites"]) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+            continue;
+        }
+        SpriteInfo sprite;
+        sprite.name = entry["name"].get<std::string>();
+        sprite.pixels = {number(entry, "x"), number(entry, "y"), number(entry, "w"), number(entry, "h")};
+        if (const auto border = entry.find("border");
+            border != entry.end() && border->is_array() && border->size() == 4) {
+            for (size_t i = 0; i < 4; ++i) {
+                sprite.border[i] = (*border)[i].is_number() ? (*border)[i].get<float>() : 0.0f;
+            }
+        }
+        atlas->Add(std::move(sprite));
+    }
+    return atlas;
+}
+
+void SpriteAtlas::Add(SpriteInfo sprite) {
+    sprites_[sprite.name] = std::move(sprite);
+}
+
+const SpriteInfo* SpriteAtlas::Find(const std::string& spriteName) const {
+    auto it = sprites_.find(spriteName);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+} // namespace platform

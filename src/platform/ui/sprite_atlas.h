@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// One picture of an atlas: where it lies in the atlas texture and its 9-slice insets, in pixels.
+struct SpriteInfo {
+    std::string name;
+    Rect pixels;                    // y from the top of the texture
+    float border[4] = {0, 0, 0, 0}; // left, bottom, right, top
+};
+
+// A texture holding many named sprites, with the pixels-per-UI-unit it was drawn at.
+class SpriteAtlas {
+public:
+    SpriteAtlas(std::string name, std::shared_ptr<const Texture> texture, float pixelsPerUnit);
+
+    // Reads the atlas index written by the art generator; nullopt (and a log line) for a damaged index.
+    static std::shared_ptr<SpriteAtlas> FromJson(std::string_view json,
+                                                 std::shared_ptr<const Texture> texture);
+
+    const std::string& Name() const { return name_; }
+    const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+    void Add(SpriteInfo sprite);
+    const SpriteInfo* Find(const std::string& spriteName) const;
+    size_t Count() const { return sprites_.size(); }
+    const std::map<std::string, SpriteInfo>& Sprites() const { return sprites_; }
+
+private:
+    std::string name_;
+    std::shared_ptr<const Texture> texture_;
+    float pixelsPerUnit_;
+    std::map<std::string, SpriteInfo> sprites_;
+};
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/ui/ui_root.h"
+
+#include "platform/engine.h"
+
+#include <algorithm>
+
+namespace platform {
+
+UiRoot* UiRoot::Find(SceneManager& scene) {
+    return scene.FindObjectOfType<UiRoot>();
+}
+
+float UiRoot::PixelsPerUnit() const {
+    const ScreenSize size = Engine::Current().GetBackend().Size();
+    const float byWidth = static_cast<float>(size.width) / static_cast<float>(manualWidth);
+    const float byHeight = static_cast<float>(size.height) / static_cast<float>(manualHeight);
+    if (fitWidth && fitHeight) {
+        return std::min(byWidth, byHeight);
+    }
+    return fitWidth ? byWidth : byHeight;
+}
+
+float UiRoot::ActiveHeight() const {
+    return static_cast<float>(Engine::Current().GetBackend().Size().height) / PixelsPerUnit();
+}
+
+Vec3 UiRoot::ScreenToUi(float x, float y) const {
+    const ScreenSize size = Engine::Current().GetBackend().Size();
+    const Vec3 world{x - static_cast<float>(size.width) / 2, static_cast<float>(size.height) / 2 - y};
+    return Object()->InverseTransformPoint(world);
+}
+
+Vec3 UiRoot::UiToScreen(const Vec3& ui) const {
+    const ScreenSize size = Engine::Current().GetBackend().Size();
+    const Vec3 world = Object()->TransformPoint(ui);
+    return {static_cast<float>(size.width) / 2 + world.x, static_cast<float>(size.height) / 2 - world.y};
+}
+
+void UiRoot::Refresh() {
+    const float ppu = PixelsPerUnit();
+    Object()->SetLocalPosition({});
+    Object()->SetLocalScale({ppu, ppu, 1});
+    const ScreenSize size = Engine::Current().GetBackend().Size();
+    lastWidth_ = size.width;
+    lastHeight_ = size.height;
+}
+
+void UiRoot::Awake() {
+    Refresh();
+}
+
+void UiRoot::Update() {
+    const ScreenSize size = Engine::Current().GetBackend().Size();
+    if (size.width != lastWidth_ || size.height != lastHeight_) {
+        Refresh();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,176 @@
+#include "core/utils.h"
+#include "harness/headless_game.h"
+#include "platform/android/recording_android_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <random>
+
+namespace {
+
+TEST(UtilsTest, FormatTime) {
+    const std::pair<int, const char*> cases[] = {{0, "00:00"},  {59, "00:59"},   {60, "01:00"},
+                                                 {75, "01:15"}, {3725, "62:05"}, {6000, "100:00"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(Utils::FormatTime(seconds), text) << seconds;
+    }
+}
+
+TEST(UtilsTest, ShufflingFewerThanTwoItemsDrawsNoNumber) {
+    auto nextDrawAfter = [](auto shuffle) {
+        Utils::SeedRandom(1234);
+        shuffle();
+        return Utils::GetRandomInt(1000000);
+    };
+    const int untouched = nextDrawAfter([] {});
+    std::vector<int> empty;
+    std::vector<int> one{7};
+    EXPECT_EQ(nextDrawAfter([&] { Utils::Shuffle(empty); }), untouched);
+    EXPECT_EQ(nextDrawAfter([&] { Utils::Shuffle(one); }), untouched);
+    EXPECT_EQ(one, std::vector<int>{7});
+    std::vector<int> two{1, 2};
+    EXPECT_NE(nextDrawAfter([&] { Utils::Shuffle(two); }), untouched);
+}
+
+TEST(UtilsTest, ShuffleIsAPermutationRepeatableBySeed) {
+    std::vector<int> a(52);
+    std::iota(a.begin(), a.end(), 0);
+    std::vector<int> b = a;
+    Utils::SeedRandom(42);
+    Utils::Shuffle(a);
+    Utils::SeedRandom(42);
+    Utils::Shuffle(b);
+    EXPECT_EQ(a, b);
+    std::vector<int> sorted = a;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 52; ++i) {
+        ASSERT_EQ(sorted[static_cast<size_t>(i)], i);
+    }
+    EXPECT_NE(a, sorted);
+}
+
+TEST(UtilsTest, RandomIntStaysInRange) {
+    Utils::SeedRandom(7);
+    for (int i = 0; i < 1000; ++i) {
+        const int v = Utils::GetRandomInt(3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+    }
+    EXPECT_EQ(Utils::GetRandomInt(0), 0);
+    EXPECT_EQ(Utils::GetRandomInt(1), 0);
+}
+
+TEST(UtilsTest, Md5OfKnownStrings) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+        // 56 bytes: the padding spills into a second block.
+        {"12345678901234567890123456789012345678901234567890123456", "49f193adce178490e34d1b3a4ec0064c"},
+        {"\xe4\xbd\xa0\xe5\xa5\xbd", "7eca689f0d3389d9dea66ae112e5cfd7"},
+    };
+    for (const auto& [text, digest] : cases) {
+        EXPECT_EQ(Utils::Md5Sum(text), digest) << text;
+    }
+}
+
+TEST(UtilsTest, ParserIntFallsBackToTheDefault) {
+    const std::pair<const char*, int> cases[] = {
+        {"42", 42},         {" -7 ", -7}, {"+5", 5},   {"", -1},    {"abc", -1},
+        {"12abc", -1},      {"1.5", -1},  {"--3", -1}, {"+-3", -1}, {"2147483647", 2147483647},
+        {"2147483648", -1}, {"-", -1}};
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(Utils::ParserInt(text, -1), value) << '"' << text << '"';
+    }
+}
+
+TEST(UtilsTest, ParseUmengParam) {
+    using Map = std::map<std::string, std::string>;
+    const std::pair<const char*, Map> cases[] = {
+        {"", {}},
+        {"{pop_type=2}", {{"pop_type", "2"}}},
+        {"{show_type=1}{pop_type=2}", {{"show_type", "1"}, {"pop_type", "2"}}},
+        {"{pop_type=2=3}{a=1}", {{"a", "1"}}},
+        {"{ show_type =0}", {{" show_type ", "0"}}},
+        {"{noequals}{b=2}", {{"b", "2"}}},
+        {"}{a=1}", {{"a", "1"}}},
+        {"{a=1}{a=2}", {{"a", "2"}}},
+        {"{a=1", {}},
+        {"x{a=1}y{b=}", {{"a", "1"}, {"b", ""}}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Utils::ParseUmengParam(text), expected) << text;
+    }
+}
+
+TEST(UtilsTest, FromUnixTimeCountsMilliseconds) {
+    const platform::DateTime t = Utils::FromUnixTime(86'400'000LL + 3'661'500);
+    EXPECT_EQ(t.ToString(), "1970-01-02 01:01:01");
+    EXPECT_EQ(t.millisecond, 500);
+}
+
+class UtilsWithEngineTest : public testing::Test {
+protected:
+    void SetUp() override { game.Start(); }
+    harness::HeadlessGame game;
+};
+
+TEST_F(UtilsWithEngineTest, UnixTimeFollowsTheWallClock) {
+    game.Engine().Clock().SetUnixMillis(1'700'000'000'999);
+    EXPECT_EQ(Utils::GetUnixTime(), 1'700'000'000);
+    game.StepSeconds(2);
+    EXPECT_EQ(Utils::GetUnixTime(), 1'700'000'002);
+}
+
+TEST_F(UtilsWithEngineTest, LocalizationFallsBackToTheKey) {
+    ASSERT_TRUE(game.Engine().GetLocalization().LoadCsv("KEY,English\nNEW_GAME,New Game\nEMPTY,\n"));
+    EXPECT_EQ(Utils::GetLocalizationValue("NEW_GAME"), "New Game");
+    EXPECT_EQ(Utils::GetLocalizationValue("EMPTY"), "EMPTY");
+    EXPECT_EQ(Utils::GetLocalizationValue("Untranslated text"), "Untranslated text");
+}
+
+TEST_F(UtilsWithEngineTest, FileHelpers) {
+    const std::string file = Utils::GetDataPath() + "/BG/sub/picture.bin";
+    const std::uint8_t bytes[] = {1, 2, 3};
+    EXPECT_FALSE(Utils::isFileExists(file));
+    Utils::CreateFile(file, bytes);
+    EXPECT_TRUE(Utils::isFileExists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 3u);
+    Utils::DeleteFile(file);
+    EXPECT_FALSE(Utils::isFileExists(file));
+    Utils::DeleteFile(file); // a missing file is no error
+    Utils::CreateFolder(Utils::GetDataPath() + "/BG");
+    EXPECT_TRUE(std::filesystem::is_directory(Utils::GetDataPath() + "/BG"));
+}
+
+TEST_F(UtilsWithEngineTest, PackageLookupWalksTheInstalledApplications) {
+    EXPECT_FALSE(Utils::IsPackageInstalled("com.example.mail")) << "off Android nothing is installed";
+
+    auto bridge = std::make_unique<platform::RecordingAndroidBridge>();
+    auto* android = bridge.get();
+    game.Engine().SetAndroidBridge(std::move(bridge));
+    android->SetAnswer("currentActivity", platform::JavaObject{1, "Activity"});
+    android->SetAnswer("getPackageManager", platform::JavaObject{2, "PackageManager"});
+    android->SetAnswer("GET_META_DATA", 128);
+    android->SetAnswer("getInstalledApplications", platform::JavaObject{3, "List"});
+    android->SetAnswer("size", 3);
+    android->SetHandler("get", [](const std::vector<platform::JavaValue>& args) -> platform::JavaValue {
+        return platform::JavaObject{10 + std::get<int>(args.at(0)), "ApplicationInfo"};
+    });
+    int next = 0;
+    const std::vector<std::string> names{"com.example.chat", "com.example.mail", "com.example.maps"};
+    android->SetHandler("packageName", [&](const std::vector<platform::JavaValue>&) -> platform::JavaValue {
+        return names[static_cast<size_t>(next++ % 3)];
+    });
+
+    EXPECT_TRUE(Utils::IsPackageInstalled("com.example.mail"));
+    EXPECT_EQ(android->CountCalls("packageName"), 2u) << "stops at the first match";
+    EXPECT_EQ(android->CountCalls("getInstalledApplications"), 1u);
+    next = 0;
+    EXPECT_FALSE(Utils::IsPackageInstalled("com.example.none"));
+}
+
+} // namespace

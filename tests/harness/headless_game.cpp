@@ -1,0 +1,96 @@
+#include "harness/headless_game.h"
+
+#include "platform/log.h"
+#include "platform/time/time.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace harness {
+
+namespace {
+std::string UniqueFolder() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "game";
+    for (char& c : name) {
+        if (c == '/') {
+            c = '_';
+        }
+    }
+    static int counter = 0;
+    return testing::TempDir() + "solitaire-" + name + "-" + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++);
+}
+} // namespace
+
+HeadlessGame::HeadlessGame() : dataPath_(UniqueFolder()) {
+    std::filesystem::remove_all(dataPath_);
+    platform::Log::SetMinimumLevel(platform::Log::Level::warning);
+}
+
+HeadlessGame::~HeadlessGame() {
+    Stop();
+    std::error_code ec;
+    std::filesystem::remove_all(dataPath_, ec);
+}
+
+void HeadlessGame::Start() {
+    auto backend = std::make_unique<platform::HeadlessBackend>();
+    backend_ = backend.get();
+    const char* data = std::getenv("SOLITAIRE_TEST_DATA");
+    engine_ = std::make_unique<platform::Engine>(std::move(backend),
+                                                 platform::EngineOptions{dataPath_, data ? data : "data"});
+}
+
+void HeadlessGame::Restart() {
+    Stop();
+    Start();
+}
+
+void HeadlessGame::Stop() {
+    engine_.reset();
+    backend_ = nullptr;
+}
+
+void HeadlessGame::Step(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) {
+        engine_->Frame();
+    }
+}
+
+void HeadlessGame::StepSeconds(double seconds) {
+    const auto frames =
+        static_cast<std::int64_t>(std::ceil(seconds / platform::HeadlessBackend::kFrameSeconds - 1e-6));
+    Step(frames);
+}
+
+void HeadlessGame::Tap(float x, float y) {
+    auto& input = engine_->GetInput();
+    input.InjectPointer({platform::PointerSample::Type::down, 0, x, y});
+    input.InjectPointer({platform::PointerSample::Type::up, 0, x, y});
+    Step();
+}
+
+void HeadlessGame::Drag(float x1, float y1, float x2, float y2, int steps) {
+    auto& input = engine_->GetInput();
+    input.InjectPointer({platform::PointerSample::Type::down, 0, x1, y1});
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.InjectPointer({platform::PointerSample::Type::move, 0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+        Step();
+    }
+    input.InjectPointer({platform::PointerSample::Type::up, 0, x2, y2});
+    Step();
+}
+
+void HeadlessGame::PressBack() {
+    engine_->GetInput().InjectKey(platform::Key::back);
+    Step();
+}
+
+} // namespace harness

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/engine.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace harness {
+
+// A whole engine on the headless backend with its own temporary data folder: start it, step frames or
+// seconds of virtual time, inject taps, drags and the Back key, and restart it on the same data.
+class HeadlessGame {
+public:
+    // Picks a fresh data folder named after the running test; Start() boots the engine on it.
+    HeadlessGame();
+    ~HeadlessGame();
+
+    void Start();
+    // Ends the engine (as the process would at exit) and starts a new one on the same data folder.
+    void Restart();
+    void Stop();
+
+    platform::Engine& Engine() { return *engine_; }
+    platform::HeadlessBackend& Backend() { return *backend_; }
+    const std::string& DataPath() const { return dataPath_; }
+
+    void Step(std::int64_t frames = 1);
+    // Runs frames until at least this much virtual time has passed.
+    void StepSeconds(double seconds);
+    // Presses and releases at a window pixel on the next frame.
+    void Tap(float x, float y);
+    // Presses at one point, moves there in a few frames and releases.
+    void Drag(float x1, float y1, float x2, float y2, int steps = 6);
+    void PressBack();
+
+private:
+    std::string dataPath_;
+    platform::HeadlessBackend* backend_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+} // namespace harness

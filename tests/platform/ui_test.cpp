@@ -1,0 +1,120 @@
+#include "harness/headless_game.h"
+#include "platform/ui/box_collider.h"
+#include "platform/ui/event_listener.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/ui_root.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::SceneObject;
+
+class UiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        game.Start();
+        root = game.Engine().Scenes().CreateObject("UI Root");
+        uiRoot = root->AddComponent<platform::UiRoot>();
+        auto atlas = std::make_shared<platform::SpriteAtlas>(
+            "Test", std::make_shared<platform::Texture>(64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)),
+            2.0f);
+        atlas->Add({"Panel", {0, 0, 40, 40}, {8, 8, 8, 8}});
+        game.Engine().GetResources().RegisterAtlas(atlas);
+    }
+
+    // A tappable sprite of size w x h at (x, y) in UI units, recording what it hears.
+    SceneObject* Button(const std::string& name, float x, float y, float w, float h, int depth = 0,
+                        SceneObject* parent = nullptr) {
+        SceneObject* object = (parent ? parent : root)->CreateChild(name);
+        object->SetLocalPosition({x, y});
+        auto* sprite = object->AddComponent<platform::Sprite>();
+        sprite->SetSize(w, h);
+        sprite->SetDepth(depth);
+        object->AddComponent<platform::BoxCollider>();
+        auto* listener = platform::EventListener::Get(object);
+        listener->onClick = [this, name] { heard.push_back(name + ".click"); };
+        listener->onDragStart = [this, name] { heard.push_back(name + ".dragStart"); };
+        listener->onDrag = [this](const platform::Vec3& d) { dragged += d; };
+        listener->onDragEnd = [this, name] { heard.push_back(name + ".dragEnd"); };
+        return object;
+    }
+
+    // Window pixel of a UI point.
+    platform::Vec3 At(float x, float y) { return uiRoot->UiToScreen({x, y}); }
+
+    harness::HeadlessGame game;
+    SceneObject* root = nullptr;
+    platform::UiRoot* uiRoot = nullptr;
+    std::vector<std::string> heard;
+    platform::Vec3 dragged;
+};
+
+TEST_F(UiTest, RootFitsTheDesignSizeToTheWindow) {
+    EXPECT_FLOAT_EQ(uiRoot->PixelsPerUnit(), 1.0f);
+    game.Backend().SetSize({1080, 1920});
+    game.Step();
+    EXPECT_FLOAT_EQ(root->LocalScale().x, 1.5f);
+    const platform::Vec3 corner = uiRoot->UiToScreen({-360, 640});
+    EXPECT_FLOAT_EQ(corner.x, 0);
+    EXPECT_FLOAT_EQ(corner.y, 0);
+    const platform::Vec3 back = uiRoot->ScreenToUi(540, 960);
+    EXPECT_NEAR(back.x, 0, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+}
+
+TEST_F(UiTest, TapGoesToTheTopmostCollider) {
+    // Same place three times: the panel depth wins over widget depth, which wins over tree order.
+    SceneObject* low = Button("low", 0, 0, 100, 100, 5);
+    Button("later", 0, 0, 100, 100, 0);
+    SceneObject* layer = root->CreateChild("layer");
+    layer->AddComponent<platform::Panel>()->SetDepth(1);
+    SceneObject* top = Button("top", 0, 0, 100, 100, 0, layer);
+    const platform::Vec3 p = At(10, 10);
+
+    game.Tap(p.x, p.y);
+    top->SetActive(false);
+    game.Tap(p.x, p.y);
+    low->GetComponent<platform::Sprite>()->SetDepth(-1);
+    game.Tap(p.x, p.y);
+    const platform::Vec3 outside = At(200, 0);
+    game.Tap(outside.x, outside.y);
+    EXPECT_EQ(heard, (std::vector<std::string>{"top.click", "low.click", "later.click"}));
+}
+
+TEST_F(UiTest, DragStaysWithThePressedObject) {
+    Button("card", 0, 0, 90, 120);
+    Button("other", 200, 0, 90, 120);
+    const platform::Vec3 from = At(0, 0);
+    const platform::Vec3 to = At(200, 30);
+    game.Drag(from.x, from.y, to.x, to.y);
+    EXPECT_EQ(heard, (std::vector<std::string>{"card.dragStart", "card.dragEnd"}));
+    EXPECT_NEAR(dragged.x, 200, 1e-3) << "deltas in window pixels";
+    EXPECT_NEAR(dragged.y, 30, 1e-3) << "y up";
+}
+
+TEST_F(UiTest, DrawListFollowsDrawOrderAndAlpha) {
+    SceneObject* a = Button("a", 0, 0, 100, 100, 2);
+    SceneObject* b = Button("b", 50, 0, 100, 100, 1);
+    b->GetComponent<platform::Sprite>()->SetAlpha(0.5f);
+    a->GetComponent<platform::Sprite>()->SetSpriteName("Panel");
+    a->GetComponent<platform::Sprite>()->SetType(platform::Sprite::Type::sliced);
+    SceneObject* hidden = Button("hidden", 0, 0, 10, 10, 9);
+    hidden->GetComponent<platform::Sprite>()->SetAlpha(0);
+
+    const platform::DrawList& list = game.Engine().BuildDrawList();
+    ASSERT_EQ(list.items.size(), 10u) << "b as one placeholder quad, then a in nine slices";
+    EXPECT_EQ(list.items[0].texture, nullptr);
+    EXPECT_FLOAT_EQ(list.items[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(list.items[0].target.x, 360 + 50 - 50);
+    // The sliced sprite keeps 4-unit corners (8 px at 2 px a unit) and stretches the middle to 92 units.
+    EXPECT_FLOAT_EQ(list.items[1].target.w, 4);
+    EXPECT_FLOAT_EQ(list.items[2].target.w, 92);
+    EXPECT_FLOAT_EQ(list.items[2].source.w, 24);
+}
+
+} // namespace

@@ -161,6 +161,20 @@ void Utils::DeleteFile(const std::string& fileName) {
     }
 }
 
+platform::FrameTask Utils::SetTexture(platform::UiTexture* uiImage, std::string textureLocalUrl) {
+    platform::Handle<platform::UiTexture> target(uiImage);
+    if (textureLocalUrl.find("file:///") == std::string::npos) {
+        textureLocalUrl = "file:///" + textureLocalUrl;
+    }
+    auto request = platform::Engine::Current().Fetch().Get(textureLocalUrl, true);
+    while (!request->IsDone()) {
+        co_await platform::NextFrame();
+    }
+    if (request->Error().empty() && request->GetTexture() && target) {
+        target->SetMainTexture(request->GetTexture());
+    }
+}
+
 bool Utils::IsPackageInstalled(const std::string& packageName) {
     if (!platform::Engine::Exists()) {
         return false;

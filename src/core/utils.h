@@ -2,6 +2,7 @@
 
 #include "platform/tasks/frame_task.h"
 #include "platform/time/wall_clock.h"
+#include "platform/ui/ui_texture.h"
 
 #include <cstdint>
 #include <map>
@@ -45,6 +46,10 @@ public:
     static void CreateFile(const std::string& filePath, std::span<const std::uint8_t> content);
     static bool isFileExists(const std::string& path);
     static void DeleteFile(const std::string& fileName);
+
+    // Frame task: loads a picture from a local file (a "file:///" prefix is added when missing) and puts it
+    // on the texture widget; a failed load, or a widget gone meanwhile, leaves things unchanged.
+    static platform::FrameTask SetTexture(platform::UiTexture* uiImage, std::string textureLocalUrl);
 
     // Whether an installed Android application has that package name; false off Android.
     static bool IsPackageInstalled(const std::string& packageName);

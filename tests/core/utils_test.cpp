@@ -174,3 +174,38 @@ TEST_F(UtilsWithEngineTest, PackageLookupWalksTheInstalledApplications) {
 }
 
 } // namespace
+
+namespace {
+
+// Starts Utils::SetTexture as a frame task of its own.
+class TextureLoader : public platform::Component {
+public:
+    void Load(platform::UiTexture* target, const std::string& url) {
+        StartTask(Utils::SetTexture(target, url));
+    }
+};
+
+TEST_F(UtilsWithEngineTest, SetTextureLoadsAPictureOnALaterFrame) {
+    // A 2 x 1 picture written by the engine's own screenshot path.
+    platform::DrawList list;
+    list.clearColor = {1, 0, 0, 1};
+    const std::string picture = game.DataPath() + "/BG/red.png";
+    Utils::CreateFolder(game.DataPath() + "/BG");
+    ASSERT_TRUE(game.Backend().SaveScreenshot(picture, list));
+
+    auto* object = game.Engine().Scenes().CreateObject("backdrop");
+    auto* texture = object->AddComponent<platform::UiTexture>();
+    auto* loader = object->AddComponent<TextureLoader>();
+    loader->Load(texture, picture);
+    EXPECT_EQ(texture->MainTexture(), nullptr);
+    game.Step(2);
+    ASSERT_NE(texture->MainTexture(), nullptr);
+    EXPECT_EQ(texture->MainTexture()->Width(), 720);
+
+    const auto before = texture->MainTexture();
+    loader->Load(texture, "file:///" + game.DataPath() + "/BG/missing.png");
+    game.Step(2);
+    EXPECT_EQ(texture->MainTexture(), before) << "a failed load leaves the widget unchanged";
+}
+
+} // namespace

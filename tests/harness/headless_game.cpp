@@ -1,5 +1,7 @@
 #include "harness/headless_game.h"
 
+#include "platform/backend/sdl/sdl_rasterizer.h"
+
 #include "platform/log.h"
 #include "platform/time/time.h"
 
@@ -39,7 +41,9 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Start() {
-    auto backend = std::make_unique<platform::HeadlessBackend>();
+    // Pictures decode and screenshots render through SDL's software renderer, as in the real game.
+    auto backend = std::make_unique<platform::HeadlessBackend>(platform::ScreenSize{720, 1280},
+                                                               std::make_unique<platform::SdlRasterizer>());
     backend_ = backend.get();
     const char* data = std::getenv("SOLITAIRE_TEST_DATA");
     engine_ = std::make_unique<platform::Engine>(std::move(backend),

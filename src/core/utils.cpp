@@ -166,7 +166,7 @@ platform::FrameTask Utils::SetTexture(platform::UiTexture* uiImage, std::string 
     if (textureLocalUrl.find("file:///") == std::string::npos) {
         textureLocalUrl = "file:///" + textureLocalUrl;
     }
-    auto request = platform::Engine::Current().Fetch().Get(textureLocalUrl, true);
+    auto request = platform::Engine::Current().Fetch().Get(textureLocalUrl, platform::WebRequest::Decode::texture);
     while (!request->IsDone()) {
         co_await platform::NextFrame();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/audio_device.h"
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
 
@@ -41,6 +42,8 @@ public:
     virtual std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
                                                  const std::string& name) = 0;
     virtual bool IsHeadless() const = 0;
+    // The sound output; silent (but working) when the machine has no sound device.
+    virtual AudioDevice& Audio() = 0;
 };
 
 } // namespace platform

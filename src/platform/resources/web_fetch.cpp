@@ -9,9 +9,9 @@
 
 namespace platform {
 
-std::shared_ptr<WebRequest> WebFetch::Get(const std::string& url, bool wantsTexture) {
+std::shared_ptr<WebRequest> WebFetch::Get(const std::string& url, WebRequest::Decode decode) {
     auto request = std::make_shared<WebRequest>(url);
-    request->wantsTexture_ = wantsTexture;
+    request->decode_ = decode;
     pending_.push_back(request);
     return request;
 }
@@ -72,10 +72,15 @@ void WebFetch::CompletePending(Backend* backend) {
             request->bytes_.clear();
             continue;
         }
-        if (request->wantsTexture_) {
+        if (request->decode_ == WebRequest::Decode::texture) {
             request->texture_ = backend != nullptr ? backend->DecodeImage(request->bytes_, *path) : nullptr;
             if (!request->texture_) {
                 request->error_ = "not a picture: " + *path;
+            }
+        } else if (request->decode_ == WebRequest::Decode::audioClip) {
+            request->clip_ = backend != nullptr ? backend->Audio().Load(request->bytes_, *path) : nullptr;
+            if (!request->clip_) {
+                request->error_ = "not a sound: " + *path;
             }
         }
     }

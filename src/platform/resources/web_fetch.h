@@ -18,8 +18,9 @@ public:
     // Files larger than this are refused rather than read into memory.
     static constexpr std::uintmax_t kMaximumBytes = 64u << 20;
 
-    // Starts a fetch of a "file:///" URL. With wantsTexture the bytes are also decoded as a picture.
-    std::shared_ptr<WebRequest> Get(const std::string& url, bool wantsTexture = false);
+    // Starts a fetch of a "file:///" URL, decoding the bytes into a picture or a sound when asked to.
+    std::shared_ptr<WebRequest> Get(const std::string& url,
+                                    WebRequest::Decode decode = WebRequest::Decode::none);
     // Engine side: completes every request made before this call.
     void CompletePending(Backend* backend);
     // The local path of a "file:///" URL, percent escapes decoded; nullopt for other URLs.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/audio_clip.h"
 #include "platform/render/texture.h"
 
 #include <cstdint>
@@ -14,6 +15,9 @@ class Backend;
 // One fetch of a local "file:///" URL. It completes on a later frame: poll IsDone() from a frame task.
 class WebRequest {
 public:
+    // What the fetched bytes are decoded into, besides being kept as bytes.
+    enum class Decode { none, texture, audioClip };
+
     explicit WebRequest(std::string url) : url_(std::move(url)) {}
 
     const std::string& Url() const { return url_; }
@@ -24,16 +28,19 @@ public:
     std::string Text() const { return {bytes_.begin(), bytes_.end()}; }
     // The bytes decoded as a picture, or nullptr when they are not one.
     std::shared_ptr<Texture> GetTexture() const { return texture_; }
+    // The bytes decoded as a WAV sound, or nullptr when they are not one.
+    std::shared_ptr<AudioClip> GetAudioClip() const { return clip_; }
 
 private:
     friend class WebFetch;
 
     std::string url_;
     bool done_ = false;
-    bool wantsTexture_ = false;
+    Decode decode_ = Decode::none;
     std::string error_;
     std::vector<std::uint8_t> bytes_;
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<AudioClip> clip_;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/recording_audio_device.h"
 #include "platform/backend.h"
 #include "platform/render/rasterizer.h"
 
@@ -23,6 +24,9 @@ public:
     std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
                                          const std::string& name) override;
     bool IsHeadless() const override { return true; }
+    AudioDevice& Audio() override { return audio_; }
+    // The sounds played so far.
+    RecordingAudioDevice& RecordedAudio() { return audio_; }
 
     // Test side: the window size changes (an orientation switch), the app is paused or resumed, or closed.
     void SetSize(ScreenSize size) { size_ = size; }
@@ -33,6 +37,7 @@ public:
 private:
     ScreenSize size_;
     std::unique_ptr<Rasterizer> rasterizer_;
+    RecordingAudioDevice audio_;
     Events pending_;
     std::int64_t presented_ = 0;
 };

@@ -61,6 +61,8 @@ SdlBackend::~SdlBackend() {
         TTF_Quit();
     }
     if (audioOpen_) {
+        audio_.SetOpen(false);
+        Mix_HaltChannel(-1);
         Mix_CloseAudio();
     }
     if (audioStarted_) {
@@ -135,6 +137,7 @@ void SdlBackend::OpenAudio() {
         return;
     }
     audioOpen_ = true;
+    audio_.SetOpen(true);
 }
 
 void SdlBackend::UpdateSizes() {

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/backend/sdl/sdl_context.h"
+#include "platform/backend/sdl/sdl_audio_device.h"
 #include "platform/backend/sdl/sdl_rasterizer.h"
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
@@ -59,6 +60,8 @@ public:
                                          const std::string& name) override;
     // Always false: this backend has a real window and real time.
     bool IsHeadless() const override { return false; }
+    // SDL_mixer's channels; silent when no device opened.
+    AudioDevice& Audio() override { return audio_; }
 
 private:
     void Open(const SdlWindowOptions& options);
@@ -77,6 +80,7 @@ private:
 
     SdlContext context_;
     SdlRasterizer rasterizer_;
+    SdlAudioDevice audio_;
     bool videoStarted_ = false;
     bool audioStarted_ = false;
     bool audioOpen_ = false;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A loaded sound, ready to play; the backend keeps its decoded samples in backendData.
+class AudioClip {
+public:
+    AudioClip(std::string name, double seconds, std::shared_ptr<void> backendData)
+        : name_(std::move(name)), seconds_(seconds), backendData_(std::move(backendData)) {}
+
+    const std::string& Name() const { return name_; }
+    double Seconds() const { return seconds_; }
+    void* BackendData() const { return backendData_.get(); }
+
+private:
+    std::string name_;
+    double seconds_;
+    std::shared_ptr<void> backendData_;
+};
+
+} // namespace platform

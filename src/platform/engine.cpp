@@ -21,12 +21,18 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
       android_(std::make_unique<NullAndroidBridge>()),
       notifications_(std::make_unique<DesktopNotificationPlugin>()) {
     assert(current == nullptr && "one engine at a time");
+    // File URLs are built from these folders, so they must not depend on the working directory.
+    std::error_code ec;
+    for (std::string* path : {&options_.dataPath, &options_.streamingAssetsPath}) {
+        if (!path->empty()) {
+            *path = std::filesystem::absolute(*path, ec).lexically_normal().string();
+        }
+    }
     current = this;
     Time::Reset();
     StaticState::ResetAll();
     scenes_ = std::make_unique<SceneManager>(tasks_);
     if (!options_.dataPath.empty()) {
-        std::error_code ec;
         std::filesystem::create_directories(options_.dataPath, ec);
         if (!prefs_.Open(options_.dataPath + "/" + options_.preferencesFile)) {
             Log::Error("the preferences store could not be opened; settings will not be kept");

@@ -46,8 +46,9 @@ void HeadlessGame::Start() {
                                                                std::make_unique<platform::SdlRasterizer>());
     backend_ = backend.get();
     const char* data = std::getenv("SOLITAIRE_TEST_DATA");
-    engine_ = std::make_unique<platform::Engine>(std::move(backend),
-                                                 platform::EngineOptions{dataPath_, data ? data : "data"});
+    const std::string assets = !streamingAssets_.empty() ? streamingAssets_ : data ? data : "data";
+    engine_ =
+        std::make_unique<platform::Engine>(std::move(backend), platform::EngineOptions{dataPath_, assets});
 }
 
 void HeadlessGame::Restart() {

@@ -18,6 +18,8 @@ public:
     ~HeadlessGame();
 
     void Start();
+    // Uses another installed data folder (sounds, deal tables) from the next Start on.
+    void SetStreamingAssets(std::string path) { streamingAssets_ = std::move(path); }
     // Ends the engine (as the process would at exit) and starts a new one on the same data folder.
     void Restart();
     void Stop();
@@ -37,6 +39,7 @@ public:
 
 private:
     std::string dataPath_;
+    std::string streamingAssets_;
     platform::HeadlessBackend* backend_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
 };

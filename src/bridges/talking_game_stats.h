@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/singleton.h"
+
+#include <string>
+
+// The game's analytics facade: one call per event at the moment it happens. No analytics service is wired
+// up, so every call only marks its reporting point.
+class TalkingGameStats : public Singleton<TalkingGameStats> {
+public:
+    void NewGame(const std::string& mission);
+    void WinGame(const std::string& mission);
+    void FailGame(const std::string& mission);
+    void PlayDailyGame();
+    void ChangeCardBack(const std::string& cardback);
+    void ChangeCardFront(const std::string& cardfront);
+    void ChangeBackdrop(const std::string& background);
+    void ChangeLanguage(const std::string& language);
+    void ChangeOrientation(const std::string& orient);
+    void InviteUnlockCardback();
+    void InviteUnlockBackdrop();
+    void InviteGameWin();
+    void InviteOptionMenu();
+    void SendInvitation();
+    void SetUnfinishGameNotice();
+    void SetDailyGameNotice();
+    void SetBackToGameNotice();
+    void EnableDailyNotice();
+    void DisableDailyNotice();
+    void RateUnlockCardback();
+    void SendInvitationSuccess(int count);
+    void NewPlayerFromAppInvite();
+    void ExistPlayerFromAppInvite();
+    void OpenUnfinishGameNotice();
+    void OpenDailyGameNotice();
+    void OpenBackToGameNotice(int message_id);
+    void ShowBannerAd();
+    void ShowPopAd();
+};

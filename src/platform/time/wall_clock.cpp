@@ -46,6 +46,31 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return t;
 }
 
+DateTime DateTime::AddDays(int days) const {
+    // Noon avoids a daylight-saving change moving the date; the time of day is put back afterwards.
+    DateTime noon = *this;
+    noon.hour = 12;
+    noon.minute = 0;
+    noon.second = 0;
+    noon.millisecond = 0;
+    noon.day += days;
+    DateTime result = WallClock::ToLocal(WallClock::FromLocal(noon));
+    result.hour = hour;
+    result.minute = minute;
+    result.second = second;
+    result.millisecond = millisecond;
+    return result;
+}
+
+int DateTime::DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) {
+        return 0;
+    }
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 WallClock::WallClock(Source source) : source_(source) {
     if (source_ == Source::virtualTime) {
         offsetMillis_ = kVirtualEpochMillis;

@@ -23,6 +23,10 @@ struct DateTime {
     // Reads "YYYY-MM-DD HH:MM:SS" (or just the date); nullopt for anything else or an impossible date.
     static std::optional<DateTime> Parse(std::string_view text);
     bool SameDate(const DateTime& o) const { return year == o.year && month == o.month && day == o.day; }
+    // The same local time of day, whole calendar days later (or earlier, for a negative count).
+    DateTime AddDays(int days) const;
+    // Days in a month of a year, 28 to 31.
+    static int DaysInMonth(int year, int month);
 };
 
 // The one wall clock of the game: UTC milliseconds and the local date-time. It either follows the system

@@ -1,37 +1,13 @@
 #include "harness/headless_game.h"
+#include "harness/test_files.h"
 #include "settings/game_setting.h"
 #include "ui/sound_manager.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
-
-// A tenth of a second of silence, enough to be a real WAV file.
-void WriteWav(const std::string& path) {
-    std::vector<std::uint8_t> b(44 + 8820, 0);
-    auto put32 = [&](size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-    };
-    std::memcpy(&b[0], "RIFF", 4);
-    put32(4, static_cast<std::uint32_t>(b.size() - 8));
-    std::memcpy(&b[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    b[20] = 1;
-    b[22] = 1;
-    put32(24, 44100);
-    put32(28, 88200);
-    b[32] = 2;
-    b[34] = 16;
-    std::memcpy(&b[36], "data", 4);
-    put32(40, 8820);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
 
 class SoundManagerTest : public testing::Test {
 protected:
@@ -39,7 +15,7 @@ protected:
         assets = game.DataPath() + "-assets";
         std::filesystem::create_directories(assets + "/Sound");
         for (const char* name : {"place_card-wav", "undo"}) {
-            WriteWav(assets + "/Sound/" + name + ".wav");
+            harness::WriteFile(assets + "/Sound/" + name + ".wav", harness::SilentWav(44100, 4410));
         }
         game.SetStreamingAssets(assets);
         game.Start();

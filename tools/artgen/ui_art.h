@@ -1,0 +1,16 @@
+#pragma once
+
+#include "atlas_builder.h"
+
+namespace artgen {
+
+/// Draws the interface sprites: buttons, panels, frames, icons, badges, crowns, medals, stars and locks.
+class UiArt {
+public:
+    /// Adds every interface sprite to the atlas.
+    static void AddAll(AtlasBuilder& atlas);
+    /// Draws the application icon (a green rounded square with a fan of cards) filling the canvas.
+    static void DrawAppIcon(const Canvas& canvas);
+};
+
+} // namespace artgen

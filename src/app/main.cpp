@@ -51,13 +51,16 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 std::unique_ptr<platform::Backend> MakeBackend(const CommandLine& line) {
+    const std::string fonts = StreamingAssetsDir() + "/Fonts";
     if (line.headless) {
         const platform::ScreenSize size{line.windowWidth > 0 ? line.windowWidth : 720,
                                         line.windowHeight > 0 ? line.windowHeight : 1280};
-        return std::make_unique<platform::HeadlessBackend>(size, std::make_unique<platform::SdlRasterizer>());
+        return std::make_unique<platform::HeadlessBackend>(size,
+                                                           std::make_unique<platform::SdlRasterizer>(fonts));
     }
     platform::SdlWindowOptions options;
     options.size = {line.windowWidth, line.windowHeight};
+    options.fontFolder = fonts;
     auto backend = std::make_unique<platform::SdlBackend>(options);
     if (!backend->IsOpen()) {
         return nullptr;

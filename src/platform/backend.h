@@ -3,6 +3,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/rasterizer.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,16 @@ public:
     virtual bool IsHeadless() const = 0;
     // The sound output; silent (but working) when the machine has no sound device.
     virtual AudioDevice& Audio() = 0;
+    // White text on transparent pixels at a font size in pixels (the quad's colour tints it); nullptr for
+    // empty text or without fonts.
+    virtual std::shared_ptr<Texture> RenderText(const std::string& /*utf8*/, int /*pixelSize*/,
+                                                bool /*bold*/) {
+        return nullptr;
+    }
+    // The size RenderText's picture of the text has; without fonts 0.6 of the size a character.
+    virtual TextExtent MeasureText(const std::string& utf8, int pixelSize, bool /*bold*/) {
+        return Rasterizer::EstimateText(utf8, pixelSize);
+    }
 };
 
 } // namespace platform

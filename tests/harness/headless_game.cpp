@@ -41,14 +41,24 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Start() {
-    // Pictures decode and screenshots render through SDL's software renderer, as in the real game.
-    auto backend = std::make_unique<platform::HeadlessBackend>(platform::ScreenSize{720, 1280},
-                                                               std::make_unique<platform::SdlRasterizer>());
+    // Pictures decode, text draws and screenshots render through SDL's software renderer, as in the game.
+    auto backend = std::make_unique<platform::HeadlessBackend>(
+        platform::ScreenSize{720, 1280}, std::make_unique<platform::SdlRasterizer>(FontFolder()));
     backend_ = backend.get();
     const char* data = std::getenv("SOLITAIRE_TEST_DATA");
     const std::string assets = !streamingAssets_.empty() ? streamingAssets_ : data ? data : "data";
     engine_ =
         std::make_unique<platform::Engine>(std::move(backend), platform::EngineOptions{dataPath_, assets});
+}
+
+std::string HeadlessGame::FontFolder() {
+    if (const char* data = std::getenv("SOLITAIRE_TEST_DATA")) {
+        return std::string(data) + "/Fonts";
+    }
+    // Run by hand, a test program sits in the build's tests folder, beside its data folder.
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? "data/Fonts" : (exe.parent_path().parent_path() / "data" / "Fonts").string();
 }
 
 void HeadlessGame::Restart() {

@@ -24,6 +24,9 @@ public:
     void Restart();
     void Stop();
 
+    // The fonts of the build's data folder (SOLITAIRE_TEST_DATA, else the one beside the tests folder).
+    static std::string FontFolder();
+
     platform::Engine& Engine() { return *engine_; }
     platform::HeadlessBackend& Backend() { return *backend_; }
     const std::string& DataPath() const { return dataPath_; }

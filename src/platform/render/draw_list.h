@@ -32,6 +32,9 @@ struct DrawItem {
     Rect target;
     float rotationDegrees = 0; // clockwise on screen, about the target's centre
     Color color;
+    // When clipped, only the part inside clip (window pixels, y down) shows.
+    bool clipped = false;
+    Rect clip{};
 };
 
 // What one frame shows, back to front.

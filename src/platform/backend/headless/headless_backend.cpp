@@ -34,4 +34,13 @@ std::shared_ptr<Texture> HeadlessBackend::DecodeImage(std::span<const std::uint8
     return rasterizer_ ? rasterizer_->Decode(bytes, name) : nullptr;
 }
 
+std::shared_ptr<Texture> HeadlessBackend::RenderText(const std::string& utf8, int pixelSize, bool bold) {
+    return rasterizer_ ? rasterizer_->RenderText(utf8, pixelSize, bold) : nullptr;
+}
+
+TextExtent HeadlessBackend::MeasureText(const std::string& utf8, int pixelSize, bool bold) {
+    return rasterizer_ ? rasterizer_->MeasureText(utf8, pixelSize, bold)
+                       : Rasterizer::EstimateText(utf8, pixelSize);
+}
+
 } // namespace platform

@@ -25,6 +25,9 @@ public:
                                          const std::string& name) override;
     bool IsHeadless() const override { return true; }
     AudioDevice& Audio() override { return audio_; }
+    // Text goes through the rasterizer; without one it measures by estimate and draws nothing.
+    std::shared_ptr<Texture> RenderText(const std::string& utf8, int pixelSize, bool bold) override;
+    TextExtent MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
     // The sounds played so far.
     RecordingAudioDevice& RecordedAudio() { return audio_; }
 

@@ -24,7 +24,7 @@ ScreenSize FitDesignSize(int width, int height) {
 
 } // namespace
 
-SdlBackend::SdlBackend(SdlWindowOptions options) {
+SdlBackend::SdlBackend(SdlWindowOptions options) : rasterizer_(options.fontFolder) {
     if (context_.Ok()) {
         Open(options);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/backend.h"
-#include "platform/backend/sdl/sdl_context.h"
 #include "platform/backend/sdl/sdl_audio_device.h"
+#include "platform/backend/sdl/sdl_context.h"
 #include "platform/backend/sdl/sdl_rasterizer.h"
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
@@ -24,6 +24,8 @@ struct SdlWindowOptions {
     ScreenSize size{0, 0};
     std::string title = "Solitaire";
     bool resizable = true;
+    // Where the text fonts are (the data folder's Fonts); empty leaves text undrawn.
+    std::string fontFolder;
 };
 
 // The desktop backend: a real SDL window with mouse, touch and keys, paced frames, and sound opened
@@ -62,6 +64,13 @@ public:
     bool IsHeadless() const override { return false; }
     // SDL_mixer's channels; silent when no device opened.
     AudioDevice& Audio() override { return audio_; }
+    // Text through the rasterizer's fonts and cache.
+    std::shared_ptr<Texture> RenderText(const std::string& utf8, int pixelSize, bool bold) override {
+        return rasterizer_.RenderText(utf8, pixelSize, bold);
+    }
+    TextExtent MeasureText(const std::string& utf8, int pixelSize, bool bold) override {
+        return rasterizer_.MeasureText(utf8, pixelSize, bold);
+    }
 
 private:
     void Open(const SdlWindowOptions& options);

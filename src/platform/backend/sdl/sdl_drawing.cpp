@@ -39,6 +39,15 @@ SDL_Color ToSdl(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+// The whole pixels a clip rectangle covers at least half of.
+SDL_Rect ToPixels(const Rect& r) {
+    const int left = static_cast<int>(std::lround(r.x));
+    const int top = static_cast<int>(std::lround(r.y));
+    const int right = static_cast<int>(std::lround(r.x + r.w));
+    const int bottom = static_cast<int>(std::lround(r.y + r.h));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 bool IsUpright(float degrees) {
     return std::fmod(degrees, 360.0f) == 0.0f;
 }
@@ -60,12 +69,33 @@ void SdlDrawing::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // The clip only changes between runs of items, so it is set again only when it differs.
+    bool clipping = false;
+    SDL_Rect clip{0, 0, 0, 0};
     for (const DrawItem& item : list.items) {
+        if (item.clipped) {
+            const SDL_Rect wanted = ToPixels(item.clip);
+            if (wanted.w == 0 || wanted.h == 0) {
+                continue; // SDL would take an empty clip for none
+            }
+            if (!clipping || !SDL_RectEquals(&wanted, &clip)) {
+                clip = wanted;
+                clipping = true;
+                SDL_RenderSetClipRect(renderer_, &clip);
+            }
+        } else if (clipping) {
+            clipping = false;
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         if (!item.texture) {
             DrawFill(item);
         } else if (SDL_Texture* texture = Upload(*item.texture)) {
             DrawTextured(item, texture);
         }
+    }
+    if (clipping) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
     }
 }
 

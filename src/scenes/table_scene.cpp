@@ -1,0 +1,63 @@
+#include "scenes/table_scene.h"
+
+#include "flow/game_control.h"
+#include "platform/engine.h"
+#include "platform/ui/ui_root.h"
+#include "scenes/card_templates.h"
+#include "table/card_base.h"
+
+#include <string>
+
+namespace {
+// Rows of the portrait layout (card centres) and the column pitch.
+constexpr float kTopRowY = 500;
+constexpr float kColumnsY = 330;
+constexpr float kPitch = 100;
+constexpr float kLeftX = -300;
+} // namespace
+
+platform::Vec3 TableScene::PortraitPosition(int index) {
+    if (index >= 0 && index <= 3) {
+        return {kLeftX + kPitch * static_cast<float>(index), kTopRowY};
+    }
+    if (index == 4) {
+        // Never holds a card; it sits where the waste's fan ends.
+        return {kLeftX + kPitch * 4, kTopRowY};
+    }
+    if (index == 5) {
+        return {kLeftX + kPitch * 5, kTopRowY};
+    }
+    if (index == 6) {
+        return {kLeftX + kPitch * 6, kTopRowY};
+    }
+    return {kLeftX + kPitch * static_cast<float>(index - 7), kColumnsY};
+}
+
+GameControl* TableScene::Build(platform::SceneManager& scene) {
+    auto& resources = platform::Engine::Current().GetResources();
+    if (!resources.HasTemplate(CardBase::kTemplate)) {
+        CardTemplates::Register();
+    }
+    platform::SceneObject* root = scene.CreateObject("UI Root");
+    root->AddComponent<platform::UiRoot>();
+    platform::SceneObject* table = root->CreateChild("Table");
+    platform::SceneObject* slots = table->CreateChild("Slots");
+    platform::SceneObject* cards = table->CreateChild("Cards");
+
+    platform::SceneObject* controlGo = scene.CreateObject("GameControl", root);
+    // The controller wakes up once its scene links are set.
+    controlGo->SetActive(false);
+    auto* control = controlGo->AddComponent<GameControl>();
+    for (int i = 0; i < 14; ++i) {
+        platform::SceneObject* point = slots->CreateChild("Slot_" + std::to_string(i));
+        point->SetLocalPosition(PortraitPosition(i));
+        control->allCardSlot.push_back(point);
+    }
+    control->uiCardsContainerGo = cards;
+    controlGo->SetActive(true);
+    return control;
+}
+
+void TableScene::Register(platform::SceneManager& scene) {
+    scene.RegisterScene(kSceneName, [](platform::SceneManager& s) { Build(s); });
+}

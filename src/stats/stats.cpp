@@ -1,0 +1,101 @@
+#include "stats/stats.h"
+
+#include "core/utils.h"
+
+#include <cstdio>
+
+Stats::Stats() {
+    Reset();
+}
+
+std::string Stats::FormatClock(int t) {
+    char text[32];
+    if (t >= -3599 && t <= 3599) {
+        std::snprintf(text, sizeof text, "%02d:%02d", t / 60, t % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", t / 3600, (t / 60) % 60, t % 60);
+    }
+    return text;
+}
+
+std::string Stats::Time() {
+    if (startTime != 0 && !pause) {
+        lastFormatTime = FormatClock(timeElapse + Utils::GetUnixTime() - startTime);
+    }
+    return lastFormatTime;
+}
+
+void Stats::Reset() {
+    timeElapse = 0;
+    score = 0;
+    moves = 0;
+    startTime = 0;
+    pause = true;
+    lastFormatTime = "00:00";
+}
+
+void Stats::StartCounting() {
+    startTime = Utils::GetUnixTime();
+    pause = false;
+}
+
+void Stats::AddMoves() {
+    if (pause) {
+        StartCounting();
+    }
+    ++moves;
+}
+
+void Stats::Pause() {
+    if (!pause && startTime != 0) {
+        timeElapse += Utils::GetUnixTime() - startTime;
+    }
+    pause = true;
+}
+
+int Stats::Move2Site() {
+    score += 10;
+    return 10;
+}
+
+int Stats::MoveOutSite() {
+    MinusScore(10);
+    return -10;
+}
+
+int Stats::FlipCard() {
+    score += 5;
+    return 5;
+}
+
+int Stats::DrawCard() {
+    score += 5;
+    return 5;
+}
+
+void Stats::MinusScore(int s) {
+    score = score - s < 0 ? 0 : score - s;
+}
+
+void Stats::SetWin() {
+    if (timeElapse != 0 && moves != 0) {
+        score += (300 / timeElapse) * 80 + (52 / moves) * 300;
+    }
+}
+
+std::string Stats::ToJsonString() const {
+    return platform::ToJson(StatsData{score, moves, timeElapse});
+}
+
+bool Stats::FromJsonString(const std::string& data) {
+    const auto stored = platform::FromJson<StatsData>(data);
+    if (!stored) {
+        platform::Log::Warning("[Stats] stored figures are damaged; keeping the current ones");
+        return false;
+    }
+    moves = stored->moves;
+    score = stored->score;
+    timeElapse = stored->timeElapse;
+    lastFormatTime = FormatClock(timeElapse);
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "table/card_slot.h"
+
+// A tableau column: built down in alternating colours, fanned downwards, face-down cards closer together
+// than face-up ones, and squeezed when it would run off the screen.
+class CardAnchor : public CardSlot {
+public:
+    // Face-up spacing of a column that fits.
+    static constexpr float defaultflipCardSpace = 50;
+
+    // How many cards the deal puts here: index - 6.
+    int capacity = 0;
+
+    void Init(GameControl* ctrl, int anchorIndex) override;
+    // A king on an empty column; otherwise one rank below the top card and of the other colour.
+    bool CanDropCard(CardBase* card) override;
+    std::vector<platform::Vec3> GetEmptyPosition(int num) override;
+    // Where the next dealt card lies while every card so far is face down.
+    platform::Vec3 GetDealPosition() const;
+    void Refresh() override;
+    // Turns the top card (turning up animates) and makes it clickable exactly when face up.
+    void FlipTopCard(bool flip) override;
+    // Whether any card of the column is face down.
+    bool HaveUnflipCard() const;
+    // The column's face-up cards, bottom first.
+    std::vector<CardBase*> GetFlippedCards() const;
+    // Recomputes the face-up spacing so that the column fits the screen.
+    void Refactory();
+};

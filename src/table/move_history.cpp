@@ -1,0 +1,56 @@
+#include "table/move_history.h"
+
+#include "stats/stats.h"
+
+namespace {
+bool IsSite(int index) {
+    return index >= 0 && index <= 3;
+}
+constexpr int kWasteIndex = 5;
+} // namespace
+
+void MoveHistory::Add(Move move) {
+    Stats* stats = Stats::Instance();
+    if (stats != nullptr) {
+        if (IsSite(move.to)) {
+            move.score += stats->Move2Site();
+        }
+        if (IsSite(move.from)) {
+            move.score += stats->MoveOutSite();
+        }
+        if (move.flip) {
+            move.score += stats->FlipCard();
+        }
+        if (move.from == kWasteIndex) {
+            move.score += stats->DrawCard();
+        }
+        stats->AddMoves();
+    }
+    moveList.push_back(move);
+}
+
+std::optional<Move> MoveHistory::Pop() {
+    if (moveList.empty()) {
+        return std::nullopt;
+    }
+    if (Stats* stats = Stats::Instance()) {
+        stats->AddMoves();
+    }
+    Move move = moveList.back();
+    moveList.pop_back();
+    return move;
+}
+
+std::string MoveHistory::ToJsonString() const {
+    return platform::ToJson(moveList);
+}
+
+bool MoveHistory::FromJsonString(const std::string& data) {
+    auto records = platform::FromJson<std::vector<Move>>(data);
+    if (!records) {
+        platform::Log::Warning("[MoveHistory] stored history is damaged; keeping the current one");
+        return false;
+    }
+    moveList = std::move(*records);
+    return true;
+}

@@ -1,0 +1,225 @@
+#include "harness/table_harness.h"
+
+#include "core/utils.h"
+#include "flow/game_control.h"
+#include "platform/ui/ui_root.h"
+#include "scenes/table_scene.h"
+#include "stats/stats.h"
+#include "table/card_base.h"
+#include "table/card_slot.h"
+#include "table/move_card_ctrl.h"
+#include "table/move_history.h"
+#include "table/move_rule.h"
+#include "table/table_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <sstream>
+
+namespace harness {
+
+namespace {
+constexpr const char* kRanks = "A23456789TJQK";
+constexpr const char* kSuits = "DHSC";
+// The grab point's offset from a card's centre: left of the part a fan's next card covers, and below the
+// top edge, inside the strip a column's next card leaves visible.
+const platform::Vec3 kGrabOffset{-30, 57, 0};
+} // namespace
+
+TableHarness::TableHarness() = default;
+TableHarness::~TableHarness() = default;
+
+void TableHarness::Start() {
+    game_.Start();
+    control_ = TableScene::Build(game_.Engine().Scenes());
+    game_.Step();
+}
+
+CardSlot* TableHarness::Pile(int index) const {
+    const auto& slots = MoveRule::Instance()->allCardSlot;
+    return index >= 0 && static_cast<size_t>(index) < slots.size() ? slots[static_cast<size_t>(index)]
+                                                                   : nullptr;
+}
+
+CardBase* TableHarness::Parse(const std::string& code, bool* faceUp) const {
+    if (code.size() < 2) {
+        return nullptr;
+    }
+    const char* rank = std::strchr(kRanks, code[0]);
+    const char* suit = std::strchr(kSuits, code[1]);
+    if (rank == nullptr || suit == nullptr || code[0] == '\0' || code[1] == '\0') {
+        return nullptr;
+    }
+    if (faceUp != nullptr) {
+        *faceUp = code.size() > 2 && code[2] == '+';
+    }
+    const int r = static_cast<int>(rank - kRanks) + 1;
+    const int s = static_cast<int>(suit - kSuits);
+    return control_->deck[static_cast<size_t>(s * 13 + r - 1)];
+}
+
+CardBase* TableHarness::Card(const std::string& code) const {
+    CardBase* card = Parse(code, nullptr);
+    EXPECT_NE(card, nullptr) << "no card " << code;
+    return card;
+}
+
+void TableHarness::Lay(const std::map<int, std::string>& piles) {
+    for (CardSlot* pile : MoveRule::Instance()->allCardSlot) {
+        pile->Clear();
+        pile->moveCtrl->Clear();
+    }
+    for (CardBase* card : control_->deck) {
+        card->StopShaking();
+        card->SetSlot(nullptr);
+        card->clickable = false;
+        card->Show(false);
+    }
+    for (const auto& [index, text] : piles) {
+        std::istringstream words(text);
+        std::string word;
+        std::vector<CardBase*> cards;
+        while (words >> word) {
+            bool faceUp = false;
+            CardBase* card = Parse(word, &faceUp);
+            EXPECT_NE(card, nullptr) << "bad card " << word;
+            if (card == nullptr) {
+                continue;
+            }
+            card->Show(true);
+            card->Flip(faceUp, false);
+            cards.push_back(card);
+        }
+        Pile(index)->AddCards(cards);
+    }
+    for (CardSlot* pile : MoveRule::Instance()->allCardSlot) {
+        pile->SetRefresh();
+    }
+    Stats::Instance()->Reset();
+    MoveHistory::Instance()->Clear();
+    TableSound::Clear();
+    control_->SetGameStarted();
+    game_.Step();
+}
+
+void TableHarness::DealShuffled(std::uint32_t seed) {
+    Utils::SeedRandom(seed);
+    std::vector<CardBase*> cards = control_->deck;
+    Utils::Shuffle(cards);
+    std::map<int, std::string> piles;
+    size_t next = 0;
+    for (int column = 7; column <= 13; ++column) {
+        std::string text;
+        for (int i = 0; i < column - 6; ++i) {
+            text += Code(cards[next++]).substr(0, 2) + (i == column - 7 ? "+ " : "- ");
+        }
+        piles[column] = text;
+    }
+    std::string stock;
+    while (next < cards.size()) {
+        stock += Code(cards[next++]).substr(0, 2) + "- ";
+    }
+    piles[6] = stock;
+    Lay(piles);
+}
+
+platform::Vec3 TableHarness::ScreenOf(const platform::Vec3& ui) const {
+    // Cards and placement points share the table's frame, which sits at the UI root's origin.
+    platform::UiRoot* root = platform::UiRoot::Find(game_.Engine().Scenes());
+    return root->UiToScreen(ui);
+}
+
+platform::Vec3 TableHarness::GrabPoint(const CardBase* card) const {
+    return ScreenOf(card->GetPosition() + kGrabOffset);
+}
+
+void TableHarness::TapCard(const std::string& code) {
+    TapCard(Card(code));
+}
+
+void TableHarness::TapCard(const CardBase* card) {
+    const platform::Vec3 at = GrabPoint(card);
+    game_.Tap(at.x, at.y);
+}
+
+void TableHarness::DragCardTo(const CardBase* card, const platform::Vec3& target, int steps) {
+    const platform::Vec3 from = GrabPoint(card);
+    const platform::Vec3 to = ScreenOf(target + kGrabOffset);
+    game_.Drag(from.x, from.y, to.x, to.y, steps);
+}
+
+void TableHarness::DragCardToPile(const CardBase* card, int pile) {
+    CardSlot* target = Pile(pile);
+    const CardBase* top = target->GetTopCard();
+    DragCardTo(card, top != nullptr ? top->GetPosition() : target->GetPosition());
+}
+
+void TableHarness::PressStock() {
+    const platform::Vec3 at = ScreenOf(Pile(6)->GetPosition());
+    game_.Tap(at.x, at.y);
+}
+
+void TableHarness::Undo() {
+    control_->UndoMove();
+    game_.Step();
+}
+
+void TableHarness::Settle() {
+    game_.StepSeconds(1.0);
+}
+
+std::string TableHarness::Code(const CardBase* card) {
+    return card->ToString();
+}
+
+std::string TableHarness::Describe(int pile) const {
+    std::string text;
+    for (const CardBase* card : Pile(pile)->cardStack) {
+        text += (text.empty() ? "" : " ") + Code(card);
+    }
+    return text;
+}
+
+int TableHarness::Score() const {
+    return Stats::Instance()->Score();
+}
+
+int TableHarness::Moves() const {
+    return Stats::Instance()->Moves();
+}
+
+int TableHarness::HistoryCount() const {
+    return MoveHistory::Instance()->Count();
+}
+
+std::string TableHarness::CheckInvariant() const {
+    std::ostringstream problems;
+    std::set<const CardBase*> seen;
+    const auto& slots = MoveRule::Instance()->allCardSlot;
+    if (slots.size() != 14) {
+        problems << "there are " << slots.size() << " piles; ";
+    }
+    for (const CardSlot* pile : slots) {
+        for (const CardBase* card : pile->cardStack) {
+            if (!seen.insert(card).second) {
+                problems << Code(card) << " is in two piles; ";
+            }
+            if (card->slot != pile) {
+                problems << Code(card) << " lies in " << pile->type << " but names another pile; ";
+            }
+        }
+    }
+    if (slots.size() > 4 && !slots[4]->cardStack.empty()) {
+        problems << "the placeholder pile holds cards; ";
+    }
+    for (const CardBase* card : control_->deck) {
+        if (!seen.contains(card)) {
+            problems << Code(card) << " is in no pile; ";
+        }
+    }
+    return problems.str();
+}
+
+} // namespace harness

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "harness/headless_game.h"
+#include "platform/scene/vec3.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class CardBase;
+class CardSlot;
+class GameControl;
+
+namespace harness {
+
+// The card table booted headless: lay cards into piles from a short description, touch cards where they
+// lie on screen through injected pointer input (so the real gesture path runs), press the stock, undo,
+// step time, and read the piles back.
+//
+// A pile is described bottom card first as cards separated by spaces, each a rank (A, 2-9, T, J, Q, K), a
+// suit (D, H, S, C) and + for face up or - for face down: "5H- KS+". The stock is described in its own
+// list order, from the card drawn next down to its bottom card.
+class TableHarness {
+public:
+    TableHarness();
+    ~TableHarness();
+
+    // Boots the engine, builds the table and runs one frame.
+    void Start();
+
+    HeadlessGame& Game() { return game_; }
+    GameControl& Control() { return *control_; }
+    // The pile at a move-record index (0-3 foundations, 5 waste, 6 stock, 7-13 columns).
+    CardSlot* Pile(int index) const;
+    // The card of a code such as "QC" or "TH".
+    CardBase* Card(const std::string& code) const;
+
+    // Empties the table and lays out the described piles (by pile index); unnamed cards are hidden and
+    // belong to no pile. The score, moves, history and recorded sounds start afresh; one frame runs.
+    void Lay(const std::map<int, std::string>& piles);
+    // A seeded Klondike deal: column i gets i - 6 cards with only its top card face up, the rest is stock.
+    void DealShuffled(std::uint32_t seed);
+
+    // The window pixel where the player grabs card: near its top left, the part a fan leaves visible.
+    platform::Vec3 GrabPoint(const CardBase* card) const;
+    // The window pixel of a point in the table's UI units.
+    platform::Vec3 ScreenOf(const platform::Vec3& ui) const;
+    // Taps a card at its grab point; the frame of the tap runs.
+    void TapCard(const std::string& code);
+    void TapCard(const CardBase* card);
+    // Drags a card so that its centre ends on target (UI units), moving in steps frames; the frames run.
+    void DragCardTo(const CardBase* card, const platform::Vec3& target, int steps = 6);
+    // Drags a card onto a pile's top card (or its empty place).
+    void DragCardToPile(const CardBase* card, int pile);
+    // Taps the stock's place: draws from a stock with cards, turns the waste over on an empty one.
+    void PressStock();
+    // Takes back the last move.
+    void Undo();
+    // Lets every animation finish (one second of frames).
+    void Settle();
+
+    // The pile described as Lay reads it.
+    std::string Describe(int pile) const;
+    int Score() const;
+    int Moves() const;
+    int HistoryCount() const;
+    // Every card's code with its face, for messages: "5H+".
+    static std::string Code(const CardBase* card);
+    // Checks that the fourteen piles hold the 52 cards once each and that every card's pile is the one
+    // that holds it; returns an empty string when so, else what is wrong.
+    std::string CheckInvariant() const;
+
+private:
+    CardBase* Parse(const std::string& code, bool* faceUp) const;
+
+    // Mutable so that the reading helpers can reach the engine's scene.
+    mutable HeadlessGame game_;
+    GameControl* control_ = nullptr;
+};
+
+} // namespace harness

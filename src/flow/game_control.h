@@ -72,6 +72,11 @@ public:
     void UndoMove();
     // Attaches every pile to its placement point.
     void SetLayout();
+
+    // --- Hints (game_control_hint.cpp): declarations of the hint work go here ---
+
+    // --- Win and automatic finish (game_control_win.cpp): declarations of that work go here ---
+
     // Shows or hides the cards.
     void ShowCards(bool show);
 
@@ -82,6 +87,10 @@ protected:
 
 private:
     void CreateCards();
+
+    // --- Hints (game_control_hint.cpp): private members of the hint work go here ---
+
+    // --- Win and automatic finish (game_control_win.cpp): private members of that work go here ---
 
     bool isWin = false;
     bool autoPlaying = false;

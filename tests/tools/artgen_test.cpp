@@ -128,7 +128,7 @@ TEST_F(GeneratedArt, EverySpriteTheGameNamesExists) {
             }
         }
         for (int rank = 1; rank <= 13; ++rank) {
-            char num[4];
+            char num[16];
             std::snprintf(num, sizeof num, "%02d", rank);
             wanted.push_back(std::string("Card-Red-Num-") + num + style);
             wanted.push_back(std::string("Card-Black-Num-") + num + style);

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/script/script_runner.h"
+#include "scenes/table_scene.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
     }
     LoadLocalization(engine, line->lang);
     engine.GetResources().LoadArt(options.streamingAssetsPath, engine.GetBackend());
+
+    TableScene::Register(engine.Scenes());
+    engine.Scenes().LoadScene(TableScene::kSceneName);
 
     std::int64_t frames = line->frames;
     if (script) {

@@ -45,3 +45,10 @@ bench: build
 
 clean:
 	rm -rf build
+
+# Rebuilds the deal tables data/ey and data/sd and their sidecars from a fixed seed (same output every
+# time), and says how long the full regeneration took.
+.PHONY: deals
+deals: build
+	@start=$$(date +%s); ./build/$(PRESET)/tools/dealgen/dealgen --seed 1 --out data && \
+	echo "make deals: full regeneration took $$(( $$(date +%s) - start )) s"

@@ -1,0 +1,684 @@
+#include "solver/search.h"
+
+#include <array>
+#include <chrono>
+#include <utility>
+
+namespace solver {
+
+// Why the search may skip what it skips (each rule keeps every winnable position winnable):
+//
+// Safe cards. Let card c of rank r be next on its foundation, both foundations of the other colour hold at
+// least r - 1 cards and the other foundation of c's colour at least r - 2. Call L the cards those
+// foundations hold up to those ranks, plus the r - 1 of c's suit. Only L cards can ever be built on L cards
+// or on c, and no L card is a king, so in any winning line the L cards taken off the foundations only ever
+// sit on top of columns; dropping every move of an L card leaves a line that is still legal and still wins,
+// and no longer. In such a line nothing is ever built on c, so c only waits to go up, and playing it at once
+// loses nothing: the card under it merely turns earlier. From the waste this holds in draw one only, where
+// the stock is a set; in draw three taking a card out of the waste shifts the later draws.
+//
+// Foundation cards. For the same reason a foundation top that would count as safe is never taken back down.
+//
+// Moves that only prepare the next one. Some moves change nothing another move needs until a later move uses
+// their cards, so in some shortest winning line each of them comes right before that use, and the search
+// tries them only together with a follow-up (the state in between gets its own table entry, marked with
+// what it waits for):
+// - a run moved off the middle of a column onto the twin (same rank and colour) of the card it lay on:
+//   followed by the uncovered card going up or a card being built on it; any other use of either twin can
+//   be made before the move;
+// - a run that empties a column: followed by a king into that column;
+// - a card taken down from a foundation: followed by a card built on it or the card under it taken down;
+// - in draw one, a talon card built on a column: followed by a card built on it. Not in draw three, where
+//   a talon play cannot wait past the next one, which would clash with the rules above.
+//
+// Symmetry. Columns are compared as a set, so the order of columns never matters; a king goes to the first
+// empty column only, and a king already at the bottom of its column never moves to another empty one.
+//
+// The stock. Draws only change which talon card is playable, and they commute with every other move, so
+// they are folded into the moves: each card the draws can reach is offered directly. In draw one every
+// talon card is reachable at any time, so the draw position is not part of the state; in draw three every
+// position reachable from the start of the talon (multiples of three, or its end) is the same state.
+
+namespace {
+
+constexpr std::uint64_t Mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+struct Keys {
+    std::uint64_t card[2][32][52];
+    std::uint64_t down[2][32];
+    std::uint64_t column[2][7];
+    std::uint64_t foundation[2][4][14];
+    std::uint64_t talon[2][25];
+
+    Keys() {
+        std::uint64_t seed = 0x2545F4914F6CDD1DULL;
+        auto next = [&seed] {
+            seed += 0x9e3779b97f4a7c15ULL;
+            return Mix(seed);
+        };
+        for (int k = 0; k < 2; ++k) {
+            for (auto& row : card[k]) {
+                for (auto& value : row) {
+                    value = next();
+                }
+            }
+            for (auto& value : down[k]) {
+                value = next();
+            }
+            for (auto& value : column[k]) {
+                value = next();
+            }
+            for (auto& row : foundation[k]) {
+                for (auto& value : row) {
+                    value = next();
+                }
+            }
+            for (auto& value : talon[k]) {
+                value = next();
+            }
+        }
+    }
+};
+
+const Keys& TheKeys() {
+    static const Keys keys;
+    return keys;
+}
+
+inline int SuitOf(std::uint8_t card) {
+    return card / 13;
+}
+inline int RankOf(std::uint8_t card) {
+    return card % 13 + 1;
+}
+inline bool RedOf(std::uint8_t card) {
+    return (SuitOf(card) & 1) != 0;
+}
+
+} // namespace
+
+void Search::Load(const Position& start) {
+    const Keys& keys = TheKeys();
+    drawCount_ = start.drawCount;
+    for (int c = 0; c < 7; ++c) {
+        Column& column = columns_[c];
+        column.count = 0;
+        column.down = 0;
+        columnHash_[c] = keys.down[0][0];
+        columnCheck_[c] = keys.down[1][0];
+        for (const Card& card : start.columns[c]) {
+            PushCard(c, static_cast<std::uint8_t>(card.Index()));
+        }
+        SetDown(c, start.faceDown[c]);
+        TurnUp(c);
+    }
+    for (int s = 0; s < 4; ++s) {
+        foundations_[s] = static_cast<std::uint8_t>(start.foundations[s]);
+    }
+    talonSize_ = 0;
+    for (const Card& card : start.waste) {
+        talon_[talonSize_++] = static_cast<std::uint8_t>(card.Index());
+    }
+    talonPos_ = talonSize_;
+    for (auto it = start.stock.rbegin(); it != start.stock.rend(); ++it) {
+        talon_[talonSize_++] = static_cast<std::uint8_t>(it->Index());
+    }
+}
+
+void Search::PushCard(int c, std::uint8_t card) {
+    Column& column = columns_[c];
+    const Keys& keys = TheKeys();
+    columnHash_[c] ^= keys.card[0][column.count][card];
+    columnCheck_[c] ^= keys.card[1][column.count][card];
+    column.cards[column.count++] = card;
+}
+
+std::uint8_t Search::PopCard(int c) {
+    Column& column = columns_[c];
+    const Keys& keys = TheKeys();
+    const std::uint8_t card = column.cards[--column.count];
+    columnHash_[c] ^= keys.card[0][column.count][card];
+    columnCheck_[c] ^= keys.card[1][column.count][card];
+    return card;
+}
+
+void Search::SetDown(int c, int down) {
+    Column& column = columns_[c];
+    const Keys& keys = TheKeys();
+    columnHash_[c] ^= keys.down[0][column.down] ^ keys.down[0][down];
+    columnCheck_[c] ^= keys.down[1][column.down] ^ keys.down[1][down];
+    column.down = static_cast<std::uint8_t>(down);
+}
+
+bool Search::TurnUp(int c) {
+    const Column& column = columns_[c];
+    if (column.down > 0 && column.down >= column.count) {
+        SetDown(c, column.count - 1);
+        return true;
+    }
+    return false;
+}
+
+void Search::Do(const Step& step) {
+    Undo undo{step, 0, 0, static_cast<std::uint8_t>(talonPos_)};
+    switch (step.kind) {
+    case columnToFoundation:
+        undo.card = PopCard(step.a);
+        ++foundations_[SuitOf(undo.card)];
+        undo.flipped = TurnUp(step.a);
+        break;
+    case columnToColumn: {
+        Column& source = columns_[step.a];
+        const int first = source.count - step.count;
+        for (int i = first; i < source.count; ++i) {
+            PushCard(step.b, source.cards[i]);
+        }
+        for (int i = 0; i < step.count; ++i) {
+            PopCard(step.a);
+        }
+        undo.flipped = TurnUp(step.a);
+        break;
+    }
+    case talonToFoundation:
+    case talonToColumn: {
+        undo.card = talon_[step.a];
+        for (int i = step.a; i + 1 < talonSize_; ++i) {
+            talon_[i] = talon_[i + 1];
+        }
+        --talonSize_;
+        talonPos_ = step.a;
+        if (step.kind == talonToFoundation) {
+            ++foundations_[SuitOf(undo.card)];
+        } else {
+            PushCard(step.b, undo.card);
+        }
+        break;
+    }
+    case foundationToColumn:
+        undo.card = static_cast<std::uint8_t>(step.a * 13 + foundations_[step.a] - 1);
+        --foundations_[step.a];
+        PushCard(step.b, undo.card);
+        break;
+    }
+    undo_.push_back(undo);
+}
+
+void Search::UndoTo(std::size_t mark) {
+    while (undo_.size() > mark) {
+        const Undo undo = undo_.back();
+        undo_.pop_back();
+        const Step& step = undo.step;
+        switch (step.kind) {
+        case columnToFoundation:
+            if (undo.flipped) {
+                SetDown(step.a, columns_[step.a].down + 1);
+            }
+            --foundations_[SuitOf(undo.card)];
+            PushCard(step.a, undo.card);
+            break;
+        case columnToColumn: {
+            if (undo.flipped) {
+                SetDown(step.a, columns_[step.a].down + 1);
+            }
+            const Column& target = columns_[step.b];
+            const int first = target.count - step.count;
+            for (int i = first; i < target.count; ++i) {
+                PushCard(step.a, target.cards[i]);
+            }
+            for (int i = 0; i < step.count; ++i) {
+                PopCard(step.b);
+            }
+            break;
+        }
+        case talonToFoundation:
+        case talonToColumn:
+            if (step.kind == talonToFoundation) {
+                --foundations_[SuitOf(undo.card)];
+            } else {
+                PopCard(step.b);
+            }
+            for (int i = talonSize_; i > step.a; --i) {
+                talon_[i] = talon_[i - 1];
+            }
+            talon_[step.a] = undo.card;
+            ++talonSize_;
+            talonPos_ = undo.oldTalonPos;
+            break;
+        case foundationToColumn:
+            PopCard(step.b);
+            ++foundations_[step.a];
+            break;
+        }
+    }
+}
+
+bool Search::IsSafe(int suit, int rank) const {
+    return foundations_[suit ^ 1] >= rank - 1 && foundations_[suit ^ 3] >= rank - 1 &&
+           foundations_[suit ^ 2] >= rank - 2;
+}
+
+void Search::PlaySafeCards() {
+    bool played = true;
+    while (played) {
+        played = false;
+        for (int c = 0; c < 7; ++c) {
+            const Column& column = columns_[c];
+            if (column.count == 0) {
+                continue;
+            }
+            const std::uint8_t card = column.cards[column.count - 1];
+            const int suit = SuitOf(card);
+            const int rank = RankOf(card);
+            if (foundations_[suit] == rank - 1 && IsSafe(suit, rank)) {
+                Do(Step{columnToFoundation, static_cast<std::uint8_t>(c), 0, 1});
+                played = true;
+            }
+        }
+        if (drawCount_ == 1) {
+            for (int i = 0; i < talonSize_; ++i) {
+                const std::uint8_t card = talon_[i];
+                const int suit = SuitOf(card);
+                const int rank = RankOf(card);
+                if (foundations_[suit] == rank - 1 && IsSafe(suit, rank)) {
+                    Do(Step{talonToFoundation, static_cast<std::uint8_t>(i), 0, 1});
+                    played = true;
+                    --i;
+                }
+            }
+        }
+    }
+}
+
+bool Search::Fits(std::uint8_t card, int c) const {
+    const Column& column = columns_[c];
+    if (column.count == 0) {
+        return RankOf(card) == 13;
+    }
+    const std::uint8_t top = column.cards[column.count - 1];
+    return RankOf(top) == RankOf(card) + 1 && RedOf(top) != RedOf(card);
+}
+
+std::uint32_t Search::ReachableTalon() const {
+    if (talonSize_ == 0) {
+        return 0;
+    }
+    if (drawCount_ == 1) {
+        return (std::uint32_t{1} << talonSize_) - 1;
+    }
+    std::uint32_t mask = 0;
+    if (talonPos_ > 0) {
+        mask |= std::uint32_t{1} << (talonPos_ - 1);
+    }
+    for (int pos = talonPos_; pos < talonSize_;) {
+        pos = pos + drawCount_ < talonSize_ ? pos + drawCount_ : talonSize_;
+        mask |= std::uint32_t{1} << (pos - 1);
+    }
+    for (int pos = 0; pos < talonSize_;) {
+        pos = pos + drawCount_ < talonSize_ ? pos + drawCount_ : talonSize_;
+        mask |= std::uint32_t{1} << (pos - 1);
+    }
+    return mask;
+}
+
+Search::Pending Search::PendingAfter(const Step& step) const {
+    Pending pending;
+    if (!pruning_) {
+        return pending;
+    }
+    if (step.kind == columnToColumn && undo_.back().flipped == 0) {
+        const bool emptied = columns_[step.a].count == 0;
+        pending = Pending{emptied ? Pending::onto : Pending::exposed, 0, step.a};
+    } else if (step.kind == foundationToColumn) {
+        pending = Pending{Pending::pulled, step.a, step.b};
+    } else if (drawCount_ == 1 && step.kind == talonToColumn) {
+        pending = Pending{Pending::onto, 0, step.b};
+    }
+    return pending;
+}
+
+void Search::Generate(const Pending& pending) {
+    const std::size_t begin = steps_.size();
+    GenerateAll();
+    if (pending.kind == Pending::none) {
+        return;
+    }
+    auto keep = [&](const Step& step) {
+        const bool onto =
+            (step.kind == columnToColumn || step.kind == talonToColumn || step.kind == foundationToColumn) &&
+            step.b == pending.column;
+        switch (pending.kind) {
+        case Pending::onto:
+            return onto;
+        case Pending::exposed:
+            return onto || (step.kind == columnToFoundation && step.a == pending.column);
+        case Pending::pulled:
+            return onto || (step.kind == foundationToColumn && step.a == pending.suit);
+        case Pending::none:
+            break;
+        }
+        return true;
+    };
+    std::size_t out = begin;
+    for (std::size_t i = begin; i < steps_.size(); ++i) {
+        if (keep(steps_[i])) {
+            steps_[out++] = steps_[i];
+        }
+    }
+    steps_.resize(out);
+}
+
+void Search::GenerateAll() {
+    auto add = [this](int kind, int a, int b, int count) {
+        steps_.push_back(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
+                              static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)});
+    };
+    int firstEmpty = -1;
+    for (int c = 6; c >= 0; --c) {
+        if (columns_[c].count == 0) {
+            firstEmpty = c;
+        }
+    }
+    // For every card, the columns it could be built on; kings only go to the first empty column.
+    std::uint8_t fitsOn[52] = {};
+    for (int c = 0; c < 7; ++c) {
+        const Column& column = columns_[c];
+        if (column.count == 0) {
+            if (!pruning_ || c == firstEmpty) {
+                for (int s = 0; s < 4; ++s) {
+                    fitsOn[s * 13 + 12] |= static_cast<std::uint8_t>(1u << c);
+                }
+            }
+            continue;
+        }
+        const std::uint8_t top = column.cards[column.count - 1];
+        const int rank = RankOf(top);
+        if (rank > 1) {
+            const int other = (SuitOf(top) & 1) ^ 1;
+            fitsOn[other * 13 + rank - 2] |= static_cast<std::uint8_t>(1u << c);
+            fitsOn[(other + 2) * 13 + rank - 2] |= static_cast<std::uint8_t>(1u << c);
+        }
+    }
+    auto targets = [&](std::uint8_t card, int except, auto&& emit) {
+        unsigned mask = fitsOn[card] & ~(except >= 0 ? 1u << except : 0u);
+        while (mask != 0) {
+            emit(__builtin_ctz(mask));
+            mask &= mask - 1;
+        }
+    };
+    const std::uint32_t reachable = ReachableTalon();
+
+    // Cheap progress first: cards to the foundations, then moves that turn a card.
+    for (int c = 0; c < 7; ++c) {
+        const Column& column = columns_[c];
+        if (column.count > 0) {
+            const std::uint8_t card = column.cards[column.count - 1];
+            if (foundations_[SuitOf(card)] == RankOf(card) - 1) {
+                add(columnToFoundation, c, 0, 1);
+            }
+        }
+    }
+    for (int i = 0; i < talonSize_; ++i) {
+        if ((reachable >> i & 1) != 0 && foundations_[SuitOf(talon_[i])] == RankOf(talon_[i]) - 1) {
+            add(talonToFoundation, i, 0, 1);
+        }
+    }
+    // Columns with the most face-down cards first: turning those cards is what most deals are short of.
+    std::uint8_t order[7] = {0, 1, 2, 3, 4, 5, 6};
+    {
+        for (int i = 1; i < 7; ++i) {
+            for (int j = i; j > 0 && columns_[order[j]].down > columns_[order[j - 1]].down; --j) {
+                std::swap(order[j], order[j - 1]);
+            }
+        }
+    }
+    for (const int c : order) {
+        const Column& column = columns_[c];
+        if (column.count > 0 && column.down > 0) {
+            targets(column.cards[column.down], c,
+                    [&](int to) { add(columnToColumn, c, to, column.count - column.down); });
+        }
+    }
+    for (int i = 0; i < talonSize_; ++i) {
+        if ((reachable >> i & 1) != 0) {
+            targets(talon_[i], -1, [&](int to) { add(talonToColumn, i, to, 1); });
+        }
+    }
+    // Moves that empty a column, then runs split off the middle of a column.
+    for (int c = 0; c < 7; ++c) {
+        const Column& column = columns_[c];
+        if (column.count > 0 && column.down == 0 && (!pruning_ || RankOf(column.cards[0]) != 13)) {
+            targets(column.cards[0], c, [&](int to) { add(columnToColumn, c, to, column.count); });
+        }
+    }
+    for (int c = 0; c < 7; ++c) {
+        const Column& column = columns_[c];
+        if (column.count - column.down < 2) {
+            continue;
+        }
+        const int baseRank = RankOf(column.cards[column.down]);
+        for (int to = 0; to < 7; ++to) {
+            const Column& target = columns_[to];
+            if (to == c || target.count == 0) {
+                continue;
+            }
+            const std::uint8_t top = target.cards[target.count - 1];
+            const int index = column.down + baseRank - (RankOf(top) - 1);
+            if (index > column.down && index < column.count && RedOf(column.cards[index]) != RedOf(top) &&
+                RankOf(column.cards[index]) == RankOf(top) - 1) {
+                add(columnToColumn, c, to, column.count - index);
+            }
+        }
+    }
+    for (int s = 0; s < 4; ++s) {
+        const int rank = foundations_[s];
+        if (rank == 0 || (pruning_ && IsSafe(s, rank))) {
+            continue;
+        }
+        const auto card = static_cast<std::uint8_t>(s * 13 + rank - 1);
+        targets(card, -1, [&](int to) { add(foundationToColumn, s, to, 1); });
+    }
+}
+
+bool Search::IsWon() const {
+    if (talonSize_ != 0) {
+        return false;
+    }
+    for (const Column& column : columns_) {
+        if (column.down != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Search::Key(std::uint64_t& hash, std::uint64_t& check) const {
+    const Keys& keys = TheKeys();
+    std::uint64_t h = 0;
+    std::uint64_t k = 0;
+    for (int c = 0; c < 7; ++c) {
+        if (columns_[c].count == 0) {
+            continue;
+        }
+        if (pruning_) {
+            h += Mix(columnHash_[c]);
+            k += Mix(columnCheck_[c]);
+        } else {
+            h += Mix(columnHash_[c] ^ keys.column[0][c]);
+            k += Mix(columnCheck_[c] ^ keys.column[1][c]);
+        }
+    }
+    for (int s = 0; s < 4; ++s) {
+        h ^= keys.foundation[0][s][foundations_[s]];
+        k ^= keys.foundation[1][s][foundations_[s]];
+    }
+    int pos = talonPos_;
+    if (pruning_) {
+        if (drawCount_ == 1 || pos % drawCount_ == 0 || pos == talonSize_) {
+            pos = 0;
+        }
+    }
+    h ^= keys.talon[0][pos];
+    k ^= keys.talon[1][pos];
+    hash = h;
+    check = k;
+}
+
+std::vector<Move> Search::Solution(const Position& start) {
+    std::vector<Move> moves;
+    // Replay the talon alone to turn each folded talon play back into draws.
+    std::array<std::uint8_t, kMaxTalon> talon{};
+    int size = 0;
+    for (const Card& card : start.waste) {
+        talon[size++] = static_cast<std::uint8_t>(card.Index());
+    }
+    int pos = size;
+    for (auto it = start.stock.rbegin(); it != start.stock.rend(); ++it) {
+        talon[size++] = static_cast<std::uint8_t>(it->Index());
+    }
+    for (const Undo& undo : undo_) {
+        const Step& step = undo.step;
+        switch (step.kind) {
+        case columnToFoundation:
+            moves.push_back(Move{Move::Kind::columnToFoundation, step.a, 0, 1});
+            break;
+        case columnToColumn:
+            moves.push_back(Move{Move::Kind::columnToColumn, step.a, step.b, step.count});
+            break;
+        case foundationToColumn:
+            moves.push_back(Move{Move::Kind::foundationToColumn, step.a, step.b, 1});
+            break;
+        case talonToFoundation:
+        case talonToColumn: {
+            for (int guard = 0; pos != step.a + 1 && guard < 2 * kMaxTalon + 4; ++guard) {
+                if (pos == size) {
+                    moves.push_back(Move{Move::Kind::recycle, 0, 0, 1});
+                    pos = 0;
+                } else {
+                    moves.push_back(Move{Move::Kind::draw, 0, 0, 1});
+                    pos = pos + drawCount_ < size ? pos + drawCount_ : size;
+                }
+            }
+            if (step.kind == talonToFoundation) {
+                moves.push_back(Move{Move::Kind::wasteToFoundation, 0, 0, 1});
+            } else {
+                moves.push_back(Move{Move::Kind::wasteToColumn, 0, step.b, 1});
+            }
+            for (int i = step.a; i + 1 < size; ++i) {
+                talon[i] = talon[i + 1];
+            }
+            --size;
+            pos = step.a;
+            break;
+        }
+        }
+    }
+    // Everything is face up and the talon is empty: the lowest card showing can always go up next.
+    std::array<Column, 7> columns{};
+    for (int c = 0; c < 7; ++c) {
+        columns[c] = columns_[c];
+    }
+    std::array<int, 4> foundations{foundations_[0], foundations_[1], foundations_[2], foundations_[3]};
+    for (bool played = true; played;) {
+        played = false;
+        for (int c = 0; c < 7; ++c) {
+            Column& column = columns[c];
+            if (column.count > 0) {
+                const std::uint8_t card = column.cards[column.count - 1];
+                if (foundations[SuitOf(card)] == RankOf(card) - 1) {
+                    ++foundations[SuitOf(card)];
+                    --column.count;
+                    moves.push_back(Move{Move::Kind::columnToFoundation, c, 0, 1});
+                    played = true;
+                }
+            }
+        }
+    }
+    return moves;
+}
+
+Search::Outcome Search::Run(const Position& start, const Limits& limits) {
+    Outcome outcome;
+    pruning_ = limits.pruning;
+    table_.Clear();
+    undo_.clear();
+    steps_.clear();
+    Load(start);
+    if (pruning_) {
+        PlaySafeCards();
+    }
+    if (IsWon()) {
+        outcome.verdict = Verdict::won;
+        outcome.moves = Solution(start);
+        return outcome;
+    }
+    std::uint64_t hash = 0;
+    std::uint64_t check = 0;
+    Key(hash, check);
+    table_.Insert(hash, check);
+
+    struct Frame {
+        std::size_t firstStep;
+        std::size_t nextStep;
+        std::size_t undoMark;
+    };
+    std::vector<Frame> frames;
+    frames.push_back(Frame{0, 0, undo_.size()});
+    Generate(Pending{});
+    const auto started = std::chrono::steady_clock::now();
+    std::uint64_t states = 0;
+    while (true) {
+        Frame& frame = frames.back();
+        if (frame.nextStep == steps_.size()) {
+            const Frame done = frame;
+            frames.pop_back();
+            steps_.resize(done.firstStep);
+            if (frames.empty()) {
+                outcome.verdict = Verdict::lost;
+                break;
+            }
+            UndoTo(done.undoMark);
+            continue;
+        }
+        const Step step = steps_[frame.nextStep++];
+        const std::size_t mark = undo_.size();
+        Do(step);
+        const Pending pending = PendingAfter(step);
+        if (pruning_ && pending.kind == Pending::none) {
+            PlaySafeCards();
+        }
+        ++states;
+        if (IsWon()) {
+            outcome.verdict = Verdict::won;
+            outcome.moves = Solution(start);
+            break;
+        }
+        // A state waiting for a follow-up is a different node from the same state free to do anything.
+        Key(hash, check);
+        const std::uint64_t salt = Mix(0x100 + pending.kind * 64 + pending.suit * 8 + pending.column);
+        if (!table_.Insert(hash ^ (pending.kind == Pending::none ? 0 : salt), check)) {
+            UndoTo(mark);
+            continue;
+        }
+        if (states >= limits.maxStates ||
+            (limits.maxSeconds > 0 && (states & 0x3fff) == 0 &&
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >
+                 limits.maxSeconds)) {
+            outcome.verdict = Verdict::unknown;
+            break;
+        }
+        const std::size_t first = steps_.size();
+        frames.push_back(Frame{first, first, mark});
+        Generate(pending);
+    }
+    outcome.states = states;
+    return outcome;
+}
+
+} // namespace solver

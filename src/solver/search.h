@@ -1,0 +1,107 @@
+#pragma once
+
+#include "solver/move.h"
+#include "solver/position.h"
+#include "solver/transposition_table.h"
+#include "solver/verdict.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+// One depth-first search over a position, made and unmade in place; the Solver drives it.
+class Search {
+public:
+    // Limits and switches for one run.
+    struct Limits {
+        std::uint64_t maxStates = 0;
+        double maxSeconds = 0; // 0: no time limit
+        bool pruning = true;
+    };
+
+    // What one run found.
+    struct Outcome {
+        Verdict verdict = Verdict::unknown;
+        std::vector<Move> moves;
+        std::uint64_t states = 0;
+    };
+
+    // Uses the table for the states it reaches; the table is cleared at the start of each run.
+    explicit Search(TranspositionTable& table) : table_(table) {}
+
+    // Decides a well-formed position (see Position::Problem) within the limits.
+    Outcome Run(const Position& start, const Limits& limits);
+
+private:
+    static constexpr int kMaxColumn = 32;
+    static constexpr int kMaxTalon = 24;
+
+    enum Kind : std::uint8_t {
+        columnToFoundation,
+        columnToColumn,
+        talonToFoundation,
+        talonToColumn,
+        foundationToColumn
+    };
+
+    struct Step {
+        std::uint8_t kind;
+        std::uint8_t a; // source column, talon index or suit
+        std::uint8_t b; // target column
+        std::uint8_t count;
+    };
+
+    struct Undo {
+        Step step;
+        std::uint8_t card;
+        std::uint8_t flipped;
+        std::uint8_t oldTalonPos;
+    };
+
+    // A move whose only point is the next one: until it is made, only moves that use its card are searched.
+    struct Pending {
+        enum Kind : std::uint8_t { none, onto, exposed, pulled } kind = none;
+        std::uint8_t suit = 0;
+        std::uint8_t column = 0;
+    };
+
+    struct Column {
+        std::uint8_t cards[kMaxColumn];
+        std::uint8_t count;
+        std::uint8_t down;
+    };
+
+    void Load(const Position& start);
+    void PushCard(int column, std::uint8_t card);
+    std::uint8_t PopCard(int column);
+    void SetDown(int column, int down);
+    bool TurnUp(int column);
+    void Do(const Step& step);
+    void UndoTo(std::size_t mark);
+    void PlaySafeCards();
+    bool IsSafe(int suit, int rank) const;
+    bool Fits(std::uint8_t card, int column) const;
+    std::uint32_t ReachableTalon() const;
+    Pending PendingAfter(const Step& step) const;
+    void Generate(const Pending& pending);
+    void GenerateAll();
+    bool IsWon() const;
+    void Key(std::uint64_t& hash, std::uint64_t& check) const;
+    std::vector<Move> Solution(const Position& start);
+
+    TranspositionTable& table_;
+    bool pruning_ = true;
+    int drawCount_ = 1;
+    Column columns_[7];
+    std::uint8_t foundations_[4];
+    std::uint8_t talon_[kMaxTalon];
+    int talonSize_ = 0;
+    int talonPos_ = 0; // waste is talon_[0, talonPos_), its top talon_[talonPos_ - 1]
+    std::uint64_t columnHash_[7];
+    std::uint64_t columnCheck_[7];
+    std::vector<Undo> undo_;
+    std::vector<Step> steps_;
+};
+
+} // namespace solver

@@ -1,0 +1,153 @@
+#include "solver/solver.h"
+
+#include "solver/deal_generator.h"
+#include "solver/move_checker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using solver::Card;
+using solver::Position;
+using solver::Solver;
+using solver::Verdict;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kScale = 4; // sanitizers run the same checks on fewer deals
+#else
+constexpr int kScale = 1;
+#endif
+
+class SolverModeTest : public testing::TestWithParam<int> {};
+
+TEST_P(SolverModeTest, EveryWinOnRandomDealsReplaysUnderTheRules) {
+    const int draw = GetParam();
+    Solver engine(18);
+    Solver::Options options;
+    options.maxStates = 300000;
+    const solver::DealGenerator generator(7);
+    int won = 0;
+    for (int i = 0; i < 40 / kScale; ++i) {
+        const auto deal = generator.Make(static_cast<std::uint64_t>(i));
+        const Position position = Position::FromDeal(deal.tableau, deal.stock, draw);
+        const auto result = engine.Solve(position, options);
+        EXPECT_TRUE(result.problem.empty());
+        if (result.verdict == Verdict::won) {
+            ++won;
+            EXPECT_TRUE(solver::MoveChecker::Wins(position, result.moves)) << "deal " << i;
+        } else {
+            EXPECT_TRUE(result.moves.empty());
+        }
+    }
+    EXPECT_GT(won, 40 / kScale / 2);
+}
+
+TEST_P(SolverModeTest, LostVerdictsHoldWithEveryPruningSwitchedOff) {
+    const int draw = GetParam();
+    Solver engine(20);
+    Solver::Options pruned;
+    pruned.maxStates = 2'000'000;
+    Solver::Options plain = pruned;
+    plain.pruning = false;
+    int lost = 0;
+    int compared = 0;
+    for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(60 / kScale); ++seed) {
+        const Position position = solver::DealGenerator(3).MakeReduced(seed, 5, draw);
+        const auto fast = engine.Solve(position, pruned);
+        const auto slow = engine.Solve(position, plain);
+        if (fast.verdict == Verdict::unknown || slow.verdict == Verdict::unknown) {
+            continue;
+        }
+        ++compared;
+        EXPECT_EQ(fast.verdict, slow.verdict) << "seed " << seed;
+        lost += fast.verdict == Verdict::lost ? 1 : 0;
+        for (const auto* result : {&fast, &slow}) {
+            if (result->verdict == Verdict::won) {
+                EXPECT_TRUE(solver::MoveChecker::Wins(position, result->moves)) << "seed " << seed;
+            }
+        }
+    }
+    EXPECT_GT(compared, 60 / kScale / 2);
+    EXPECT_GT(lost, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, SolverModeTest, testing::Values(1, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Draw" + std::to_string(info.param);
+                         });
+
+TEST(SolverTest, DrawOneVerdictDoesNotDependOnTheStockOrder) {
+    Solver engine(18);
+    Solver::Options options;
+    options.maxStates = 300000;
+    const solver::DealGenerator generator(11);
+    for (std::uint64_t i = 0; i < 12 / static_cast<std::uint64_t>(kScale); ++i) {
+        const auto deal = generator.Make(i);
+        std::vector<Verdict> verdicts;
+        for (std::uint64_t order = 0; order < 6; ++order) {
+            const auto stock = generator.StockOrder(deal.tableau, i, order);
+            const auto verdict = engine.Solve(Position::FromDeal(deal.tableau, stock, 1), options).verdict;
+            if (verdict != Verdict::unknown) {
+                verdicts.push_back(verdict);
+            }
+        }
+        EXPECT_TRUE(
+            std::all_of(verdicts.begin(), verdicts.end(), [&](Verdict v) { return v == verdicts[0]; }))
+            << "deal " << i;
+    }
+}
+
+TEST(SolverTest, DecidesPositionsInTheMiddleOfAGame) {
+    // Hearts and diamonds are up; the black cards lie in two columns, one of them with face-down cards.
+    Position position;
+    position.foundations = {0, 13, 0, 13};
+    for (int rank = 13; rank >= 1; --rank) {
+        position.columns[0].push_back(Card{0, static_cast<std::uint8_t>(rank)});
+        position.columns[1].push_back(Card{2, static_cast<std::uint8_t>(rank)});
+    }
+    position.faceDown = {12, 12, 0, 0, 0, 0, 0};
+    Solver engine(16);
+    const auto won = engine.Solve(position);
+    EXPECT_EQ(won.verdict, Verdict::won);
+    EXPECT_TRUE(solver::MoveChecker::Wins(position, won.moves));
+
+    // Red cards up, black aces buried, no empty column and no black card able to move: nothing can happen.
+    Position stuck;
+    stuck.foundations = {0, 13, 0, 13};
+    stuck.columns[0] = {Card{0, 1}, Card{2, 5}};
+    stuck.columns[1] = {Card{2, 1}, Card{0, 6}};
+    int column = 2;
+    for (int index = 0; index < 52; ++index) {
+        const Card card = Card::FromIndex(index);
+        if (!card.IsRed() && !(card.rank == 1 || card == Card{2, 5} || card == Card{0, 6})) {
+            stuck.columns[column].push_back(card);
+            column = column == 6 ? 2 : column + 1;
+        }
+    }
+    for (int c = 0; c < 7; ++c) {
+        stuck.faceDown[c] = static_cast<int>(stuck.columns[c].size()) - 1;
+    }
+    const auto lost = engine.Solve(stuck);
+    EXPECT_EQ(lost.verdict, Verdict::lost);
+    EXPECT_TRUE(lost.moves.empty());
+}
+
+TEST(SolverTest, ReportsMalformedPositions) {
+    Position position;
+    position.foundations = {13, 13, 13, 12};
+    position.columns[0] = {Card{3, 13}, Card{3, 13}};
+    position.faceDown[0] = 1;
+    const auto result = Solver(10).Solve(position);
+    EXPECT_EQ(result.verdict, Verdict::unknown);
+    EXPECT_FALSE(result.problem.empty());
+    position.columns[0] = {Card{3, 13}};
+    position.faceDown[0] = 0;
+    position.drawCount = 2;
+    EXPECT_FALSE(Solver(10).Solve(position).problem.empty());
+    position.drawCount = 3;
+    EXPECT_EQ(Solver(10).Solve(position).verdict, Verdict::won);
+}
+
+} // namespace

@@ -1,18 +1,38 @@
 #include "flow/game_control.h"
 
+#include "bridges/ad_sdk.h"
+#include "bridges/adjust_event_manager.h"
+#include "bridges/banner_controller.h"
+#include "bridges/orvane_sdk.h"
+#include "bridges/talking_game_stats.h"
+#include "core/message_define.h"
+#include "core/utils.h"
+#include "flow/solvable_data.h"
+#include "flow/ui_control.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/static_state.h"
+#include "services/local_notification_manager.h"
 #include "settings/game_setting.h"
+#include "stats/data_daily.h"
 #include "stats/stats.h"
+#include "stats/total_stats.h"
 #include "table/card_anchor.h"
 #include "table/card_base.h"
 #include "table/card_deck.h"
 #include "table/card_draw.h"
 #include "table/card_site.h"
 #include "table/hint_move_ctrl.h"
-#include "table/move_history.h"
 #include "table/move_rule.h"
-#include "table/table_sound.h"
+#include "ui/data_invite.h"
+#include "ui/ui_bottom.h"
+#include "ui/ui_constant_string.h"
+#include "ui/ui_message_box.h"
+#include "ui/ui_message_box_ny.h"
+#include "ui/ui_rate_box.h"
+#include "ui/ui_tip_invite.h"
+
+#include <cstdio>
 
 GameControl* GameControl::gameControl = nullptr;
 
@@ -31,11 +51,15 @@ GameControl::~GameControl() {
 }
 
 void GameControl::Awake() {
-    platform::Engine::Current().SetTargetFrameRate(60);
+    platform::Engine& engine = platform::Engine::Current();
+    engine.SetTargetFrameRate(60);
     gameControl = this;
+    // Asked for now so that the deal tables start loading at once.
+    SolvableData::Instance();
     gameInit = true;
     isWin = false;
     autoPlaying = false;
+    showRateFinish = false;
     hintCtrl = std::make_unique<HintMoveCtrl>();
     MoveRule* rules = MoveRule::Instance();
     rules->Init();
@@ -45,6 +69,50 @@ void GameControl::Awake() {
     cardAnchorList = rules->GetCardAnchor();
     CreateCards();
     SetLayout();
+    platform::MessageHub& hub = engine.Messenger();
+    listeners_.push_back(
+        hub.AddListener(MessageDefine::ShowFinishRateMessage, [this] { showRateFinish = true; }));
+    listeners_.push_back(hub.AddListener(MessageDefine::ShowFinishInviteMessage, [this] {
+        if (DataInvite* invite = DataInvite::Instance()) {
+            invite->DidInvite();
+        }
+        ShowMessageBox(Utils::GetLocalizationValue(UIConstantString::RATE_5_STAR_TIP));
+    }));
+    listeners_.push_back(
+        hub.AddListener<bool>(MessageDefine::ShowTableMessage, [this](bool show) { ShowTable(show); }));
+    if (AdSdk* ads = AdSdk::Instance()) {
+        ads->Init();
+    }
+    if (AdjustEventManager* events = AdjustEventManager::Instance()) {
+        events->OnOpen();
+    }
+}
+
+void GameControl::Start() {
+    if (uiControl != nullptr) {
+        uiControl->Init();
+    }
+    if (BannerController* banner = BannerController::Instance()) {
+        ShowBanner(banner->ShowBanner());
+    }
+    StartHintTimer();
+    GameSetting* settings = GameSetting::Instance();
+    if (settings != nullptr && settings->googleSigned == 1) {
+        if (AdSdk* ads = AdSdk::Instance()) {
+            ads->signIn();
+        }
+    }
+    ShowCards(false);
+    if (settings != nullptr && settings->notify == 1) {
+        LocalNotificationManager::SetDailyGameNotice();
+    }
+    if (!LoadGame() && DailyNoticeDue()) {
+        ShowDailyNotice();
+    }
+    ShowDailyBottomTip();
+    if (OrvaneSdk* sdk = OrvaneSdk::Instance()) {
+        sdk->OnResume();
+    }
 }
 
 void GameControl::CreateCards() {
@@ -84,55 +152,253 @@ void GameControl::ShowCards(bool show) {
     }
 }
 
-bool GameControl::CheckGameWin() {
-    if (isWin) {
-        return true;
+void GameControl::Update() {
+    platform::Input& input = platform::Engine::Current().GetInput();
+    if (input.GetKeyDown(platform::Key::back)) {
+        OnBackKey();
     }
-    if (cardSiteList.size() != 4) {
-        return false;
-    }
-    for (const CardSite* site : cardSiteList) {
-        if (site->Count() != 13) {
-            return false;
+    hintCtrl->OnUpdate();
+    for (const platform::Gesture& gesture : input.Gestures()) {
+        if (gesture.type == platform::Gesture::Type::press) {
+            lastInputTimeStamp = Utils::GetUnixTime();
+            if (!autoPlaying) {
+                HideHintFrame();
+            }
+            break;
         }
     }
-    // The win screen opens from here once it exists.
-    isWin = true;
-    autoPlaying = false;
+}
+
+void GameControl::OnBackKey() {
+    if (uiControl != nullptr && uiControl->OnEscapeKeyDown()) {
+        return;
+    }
+    SaveGameState();
+    LocalNotificationManager::SetBackToGameNotice();
+    if (GameInProgress()) {
+        LocalNotificationManager::SetUnfinishGameNotice();
+    }
+    if (AdSdk* ads = AdSdk::Instance()) {
+        ads->switchQuitViewInUIThread();
+    }
+}
+
+void GameControl::SaveGameState() {
+    if (Stats* stats = Stats::Instance()) {
+        stats->Pause();
+    }
+    if (GameInProgress()) {
+        SaveHistory();
+    }
+}
+
+void GameControl::LeaveGame() {
+    SaveGameState();
+    LocalNotificationManager::SetBackToGameNotice();
+    if (GameInProgress()) {
+        LocalNotificationManager::SetUnfinishGameNotice();
+    }
+}
+
+void GameControl::OnApplicationPause(bool paused) {
+    OrvaneSdk* sdk = OrvaneSdk::Instance();
+    if (!paused) {
+        if (sdk != nullptr) {
+            sdk->OnResume();
+        }
+        return;
+    }
+    if (sdk != nullptr) {
+        sdk->OnPause();
+    }
+    LeaveGame();
+}
+
+void GameControl::PromptQuitGame() {
+    ShowNYMessageBox(
+        Utils::GetLocalizationValue(UIConstantString::QUIT_GAME),
+        [this](bool yes) {
+            if (yes) {
+                LeaveGame();
+                platform::Engine::Current().Quit();
+            }
+        },
+        true);
+}
+
+namespace {
+std::string TodayText() {
+    const platform::DateTime now = platform::Engine::Current().Clock().Now();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", now.month, now.day, now.year);
+    return text;
+}
+} // namespace
+
+bool GameControl::DailyNoticeDue() {
+    GameSetting* settings = GameSetting::Instance();
+    if (settings == nullptr) {
+        return false;
+    }
+    if (settings->lastDailyNotice.empty()) {
+        settings->lastDailyNotice = TodayText();
+        settings->Save();
+    }
+    // The stored day is only ever written as "MM/dd/yyyy", so any other text counts as another day.
+    return settings->lastDailyNotice != TodayText();
+}
+
+void GameControl::ShowDailyNotice() {
+    if (uiControl != nullptr && uiControl->bottom != nullptr) {
+        uiControl->bottom->ShowDailyNoticeDailog();
+    }
+    if (GameSetting* settings = GameSetting::Instance()) {
+        settings->lastDailyNotice = TodayText();
+        settings->Save();
+    }
+}
+
+void GameControl::ShowDailyBottomTip() {
+    if (uiControl == nullptr || uiControl->bottom == nullptr) {
+        return;
+    }
+    const platform::DateTime now = platform::Engine::Current().Clock().Now();
+    DataDaily* daily = DataDaily::Instance();
+    uiControl->bottom->ShowDailyTips(daily == nullptr || !daily->Solved(now.year, now.month, now.day));
+}
+
+void GameControl::ShowTable(bool show) {
+    if (uiTopGo != nullptr) {
+        uiTopGo->SetActive(show);
+    }
+    if (uiTableGo != nullptr) {
+        uiTableGo->SetActive(show);
+    }
+}
+
+void GameControl::ShowBanner(bool show) {
+    AdSdk* ads = AdSdk::Instance();
+    if (ads == nullptr) {
+        return;
+    }
+    if (show) {
+        ads->showBanner();
+    } else {
+        ads->hideBanner();
+    }
+}
+
+void GameControl::ShowMessageBox(const std::string& text) {
+    if (uiMessageBox != nullptr) {
+        uiMessageBox->Show(true, text, {});
+    }
+}
+
+void GameControl::ShowNYMessageBox(const std::string& text, Callback<bool> cb, bool isNY) {
+    UIMessageBoxNY* box = isNY ? uiMessageBoxNY : uiMessageBoxYN;
+    if (box == nullptr) {
+        platform::Log::Warning("[GameControl] no question box in the scene; the question is not asked");
+        return;
+    }
+    box->Show(true, text, std::move(cb));
+}
+
+void GameControl::ShowInviteAdBox(Callback<bool> cb) {
+    if (uiTipInvite != nullptr) {
+        uiTipInvite->ShowQuestion(std::move(cb));
+    }
+}
+
+void GameControl::ShowInvite2Unlock(bool cardBack) {
+    ShowNYMessageBox(
+        Utils::GetLocalizationValue(UIConstantString::INVITE_FRIENDS_MESSAGE),
+        [this, cardBack](bool yes) {
+            if (!yes) {
+                return;
+            }
+            if (TalkingGameStats* stats = TalkingGameStats::Instance()) {
+                if (cardBack) {
+                    stats->InviteUnlockCardback();
+                } else {
+                    stats->InviteUnlockBackdrop();
+                }
+            }
+            SendInvitation();
+            platform::Engine::Current().Messenger().Broadcast(MessageDefine::ShowFinishInviteMessage);
+        },
+        true);
+}
+
+void GameControl::ShowRate2Unlock() {
+    if (uiRateBox != nullptr) {
+        uiRateBox->Show(UIRateBox::RateType::unlock);
+    }
+}
+
+bool GameControl::ShowRate() {
+    // The online parameter that spaces the prompts out is not wired up yet: one prompt every fifth win.
+    const int ratePop = 5;
+    const GameSetting* settings = GameSetting::Instance();
+    if (ratePop <= 0 || settings == nullptr || settings->rateNotice == UIRateBox::RATE_NOTICE_OFF) {
+        return false;
+    }
+    TotalStats* totals = TotalStats::Instance();
+    const int won = totals != nullptr ? totals->GetTotalStats().gameWon : 0;
+    if (won % ratePop != 0 || uiRateBox == nullptr) {
+        return false;
+    }
+    uiRateBox->Show(UIRateBox::RateType::game_win);
     return true;
 }
 
-bool GameControl::CheckGamePoint() {
-    // The automatic finish comes with the controller's game flow; until then there is nothing to offer.
-    return false;
-}
-
-void GameControl::UndoMove() {
-    if (autoPlaying || isWin) {
-        return;
-    }
-    const std::optional<Move> move = MoveHistory::Instance()->Pop();
-    if (!move) {
-        return;
-    }
-    TableSound::Play("undo");
-    const auto& slots = MoveRule::Instance()->allCardSlot;
-    if (move->to >= 0 && static_cast<size_t>(move->to) < slots.size() &&
-        slots[static_cast<size_t>(move->to)]) {
-        slots[static_cast<size_t>(move->to)]->ReverseMove(*move);
-    } else {
-        platform::Log::Warning("[GameControl] an undone move names no pile " + std::to_string(move->to));
-    }
-    if (move->score >= 1) {
-        Stats::Instance()->MinusScore(move->score);
+void GameControl::SendInvitation() {
+    // The online parameter that picks the text is not wired up yet, so the text is picked at random.
+    const auto& texts = UIConstantString::INVITE_MESSAGE;
+    const int i = Utils::GetRandomInt(static_cast<int>(texts.size()));
+    // No channel sends invitations yet; the chosen text goes to the log.
+    platform::Log::Info("[GameControl] invitation: " +
+                        Utils::GetLocalizationValue(texts[static_cast<size_t>(i)]));
+    if (TalkingGameStats* stats = TalkingGameStats::Instance()) {
+        stats->SendInvitation();
     }
 }
 
-void GameControl::Update() {
-    hintCtrl->OnUpdate();
+void GameControl::ShowLeaderBoard() {
+    AdSdk* ads = AdSdk::Instance();
+    if (ads == nullptr) {
+        return;
+    }
+    if (ads->socialSignedIn()) {
+        ads->showAllLeaderboards();
+        return;
+    }
+    onSignInCallback = [](const std::string& result) {
+        if (result != "1") {
+            return;
+        }
+        if (GameSetting* settings = GameSetting::Instance()) {
+            settings->googleSigned = 1;
+            settings->Save();
+        }
+    };
+    ads->signIn();
+}
+
+void GameControl::OnGameServicesSignInCallback(const std::string& result) {
+    if (onSignInCallback) {
+        Callback<std::string> callback = std::move(onSignInCallback);
+        onSignInCallback = nullptr;
+        callback(result);
+    }
 }
 
 void GameControl::OnDestroy() {
+    if (platform::Engine::Exists()) {
+        for (const std::uint64_t id : listeners_) {
+            platform::Engine::Current().Messenger().RemoveListener(id);
+        }
+    }
+    listeners_.clear();
     if (gameControl == this) {
         gameControl = nullptr;
     }

@@ -1,10 +1,14 @@
 #include "scenes/table_scene.h"
 
+#include "flow/deal_cards_ani.h"
 #include "flow/game_control.h"
+#include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_root.h"
 #include "scenes/card_templates.h"
+#include "scenes/table_widgets.h"
 #include "table/card_base.h"
+#include "ui/ui_bottom.h"
 
 #include <string>
 
@@ -54,6 +58,15 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
         control->allCardSlot.push_back(point);
     }
     control->uiCardsContainerGo = cards;
+    control->uiTableGo = table;
+    control->uiTopGo = root->CreateChild("Top");
+    control->dealCardAni = scene.CreateObject("DealCardsAni", root)->AddComponent<DealCardsAni>();
+    platform::SceneObject* controlUi = scene.CreateObject("UIControl", root);
+    control->uiControl = controlUi->AddComponent<UIControl>();
+    control->uiControl->bottom = controlUi->CreateChild("Bottom")->AddComponent<UIBottom>();
+    control->uiHint = TableWidgets::BuildHint(scene, cards);
+    control->uiAutoComplete = TableWidgets::BuildAutoComplete(scene, root);
+    TableWidgets::BuildGameWin(scene, root);
     controlGo->SetActive(true);
     return control;
 }

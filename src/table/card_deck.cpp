@@ -8,7 +8,7 @@
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "table/table_sound.h"
+#include "ui/sound_manager.h"
 
 #include <algorithm>
 
@@ -58,7 +58,9 @@ bool CardDeck::OnTapCard(CardBase* /*card*/) {
     }
     const int mode = GameSetting::Instance() != nullptr ? GameSetting::Instance()->cardMode : 1;
     const int n = std::min(mode, Count());
-    TableSound::Play(n == 1 ? "draw_card1-wav" : "draw_card3-wav");
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlaySound(n == 1 ? "draw_card1-wav" : "draw_card3-wav");
+    }
     std::vector<CardBase*> drawn(cardStack.begin(), cardStack.begin() + n);
     cardStack.erase(cardStack.begin(), cardStack.begin() + n);
     if (CardDraw* waste = MoveRule::Instance()->GetCardDraw()) {

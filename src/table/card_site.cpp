@@ -3,7 +3,7 @@
 #include "platform/ui/particle_system.h"
 #include "table/move_card_ctrl.h"
 #include "table/scale_particles.h"
-#include "table/table_sound.h"
+#include "ui/sound_manager.h"
 
 #include <algorithm>
 
@@ -71,6 +71,8 @@ platform::FrameTask CardSite::OnSiteAnimation(int suit) {
         }
     }
     co_await platform::WaitSeconds(0.2);
-    TableSound::Play("cardbacksite-wav");
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlaySound("cardbacksite-wav");
+    }
     co_await platform::WaitSeconds(0.6);
 }

@@ -6,7 +6,7 @@
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "table/table_sound.h"
+#include "ui/sound_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +123,9 @@ CardBase* CardSlot::GetLastCard() {
 void CardSlot::FlipTopCard(bool /*flip*/) {}
 
 void CardSlot::OnDenySmartMove(const std::vector<CardBase*>& cards) {
-    TableSound::Play("card_error-wav");
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlaySound("card_error-wav");
+    }
     StartTask(ShakeCards(cards));
 }
 
@@ -205,7 +207,9 @@ bool CardSlot::OnTapCard(CardBase* card) {
     CardSlot* target = nullptr;
     if (MoveRule::Instance()->SmartMove(run, this, target)) {
         OnPrepareSmartMove(run, target);
-        TableSound::Play(placeCardSound);
+        if (SoundManager* sounds = SoundManager::Instance()) {
+            sounds->PlaySound(placeCardSound);
+        }
         AfterMove();
     } else {
         OnDenySmartMove(run);
@@ -253,7 +257,9 @@ bool CardSlot::OnDropCard(CardBase* /*card*/) {
     if (MoveRule::Instance()->Release(run, target)) {
         target->DropCard(run);
         PopCards(moveCtrl->Count());
-        TableSound::Play(dropCardSound);
+        if (SoundManager* sounds = SoundManager::Instance()) {
+            sounds->PlaySound(dropCardSound);
+        }
         bool flip = false;
         if (CardBase* top = GetTopCard(); top != nullptr && !top->IsFlip()) {
             FlipTopCard(true);

@@ -10,10 +10,10 @@
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "table/table_sound.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -32,7 +32,20 @@ TableHarness::TableHarness() = default;
 TableHarness::~TableHarness() = default;
 
 void TableHarness::Start() {
+    Boot();
+    // The controller hides the cards until a game starts; the table's own tests use them at once.
+    control_->ShowCards(true);
+}
+
+void TableHarness::Boot() {
     game_.Start();
+    control_ = TableScene::Build(game_.Engine().Scenes());
+    game_.Step();
+}
+
+void TableHarness::Reboot() {
+    control_ = nullptr;
+    game_.Restart();
     control_ = TableScene::Build(game_.Engine().Scenes());
     game_.Step();
 }
@@ -99,8 +112,10 @@ void TableHarness::Lay(const std::map<int, std::string>& piles) {
     }
     Stats::Instance()->Reset();
     MoveHistory::Instance()->Clear();
-    TableSound::Clear();
+    game_.Backend().RecordedAudio().ClearPlayed();
     control_->SetGameStarted();
+    // The controller hides the cards until a game is dealt or resumed; a laid table is a game.
+    control_->ShowCards(true);
     game_.Step();
 }
 
@@ -180,6 +195,24 @@ std::string TableHarness::Describe(int pile) const {
         text += (text.empty() ? "" : " ") + Code(card);
     }
     return text;
+}
+
+std::vector<std::string> TableHarness::Sounds() {
+    game_.Step(2);
+    std::vector<std::string> names;
+    for (const std::string& path : game_.Backend().RecordedAudio().Played()) {
+        std::string name = path.substr(path.find_last_of('/') + 1);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0) {
+            name.resize(name.size() - 4);
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool TableHarness::Played(const std::string& name) {
+    const std::vector<std::string> names = Sounds();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 int TableHarness::Score() const {

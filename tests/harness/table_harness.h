@@ -28,6 +28,11 @@ public:
 
     // Boots the engine, builds the table and runs one frame.
     void Start();
+    // Boots the engine and builds the table as the game starts it: the controller's start-up runs (a saved
+    // game resumes, else the cards stay hidden and nothing is dealt); one frame runs.
+    void Boot();
+    // Ends the engine (as the process would at exit) and boots a new one on the same data folder.
+    void Reboot();
 
     HeadlessGame& Game() { return game_; }
     GameControl& Control() { return *control_; }
@@ -62,6 +67,11 @@ public:
 
     // The pile described as Lay reads it.
     std::string Describe(int pile) const;
+    // Runs two frames, so that sounds whose files were still loading have played, then returns the names
+    // of the sounds played since the last Lay, oldest first ("place_card-wav").
+    std::vector<std::string> Sounds();
+    // Whether Sounds() holds name.
+    bool Played(const std::string& name);
     int Score() const;
     int Moves() const;
     int HistoryCount() const;

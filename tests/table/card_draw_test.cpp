@@ -4,7 +4,6 @@
 #include "table/card_base.h"
 #include "table/card_draw.h"
 #include "table/move_history.h"
-#include "table/table_sound.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +39,7 @@ TEST_F(CardDrawTest, DrawOneOntoAnEmptyWasteLandsRight) {
     EXPECT_EQ(table.Describe(5), "5H+");
     EXPECT_EQ(table.Describe(6), "9C-");
     EXPECT_EQ(table.Card("5H")->GetPosition(), waste->rightSlot);
-    EXPECT_EQ(TableSound::Played().back(), "draw_card1-wav");
+    EXPECT_EQ(table.Sounds().back(), "draw_card1-wav");
     // A draw counts as a move that earns nothing.
     EXPECT_EQ(table.Moves(), 1);
     EXPECT_EQ(table.Score(), 0);
@@ -70,7 +69,7 @@ TEST_F(CardDrawTest, DrawThreeWithTwoLeftDrawsTwo) {
     GameSetting::Instance()->cardMode = 3;
     table.Lay({{6, "5H- 9C-"}});
     table.PressStock();
-    EXPECT_EQ(TableSound::Played().back(), "draw_card3-wav");
+    EXPECT_EQ(table.Sounds().back(), "draw_card3-wav");
     table.Settle();
     EXPECT_EQ(table.Describe(5), "5H+ 9C+");
     EXPECT_EQ(table.Card("5H")->GetPosition(), waste->centerSlot);
@@ -84,7 +83,7 @@ TEST_F(CardDrawTest, DrawThreeFromOneCardPlaysTheDrawOneSound) {
     GameSetting::Instance()->cardMode = 3;
     table.Lay({{6, "5H-"}});
     table.PressStock();
-    EXPECT_EQ(TableSound::Played().back(), "draw_card1-wav");
+    EXPECT_EQ(table.Sounds().back(), "draw_card1-wav");
 }
 
 TEST_F(CardDrawTest, DrawThreeMovesTheOldFanLeft) {

@@ -3,7 +3,6 @@
 #include "table/card_base.h"
 #include "table/card_site.h"
 #include "table/scale_particles.h"
-#include "table/table_sound.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +21,7 @@ protected:
     platform::ParticleSystem* Effect(int suit) {
         return site->particleList[static_cast<size_t>(suit)]->GetComponent<platform::ParticleSystem>();
     }
-    bool Played(const std::string& sound) const {
-        const auto& played = TableSound::Played();
-        return std::find(played.begin(), played.end(), sound) != played.end();
-    }
+    bool Played(const std::string& sound) { return table.Played(sound); }
 
     harness::TableHarness table;
     CardSite* site = nullptr;

@@ -8,7 +8,6 @@
 #include "table/card_slot.h"
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
-#include "table/table_sound.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +21,7 @@ class CardSlotTest : public testing::Test {
 protected:
     void SetUp() override { table.Start(); }
 
-    bool Played(const std::string& sound) const {
-        const auto& played = TableSound::Played();
-        return std::find(played.begin(), played.end(), sound) != played.end();
-    }
+    bool Played(const std::string& sound) { return table.Played(sound); }
 
     harness::TableHarness table;
 };

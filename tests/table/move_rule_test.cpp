@@ -4,7 +4,6 @@
 #include "table/card_draw.h"
 #include "table/card_slot.h"
 #include "table/move_rule.h"
-#include "table/table_sound.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +63,7 @@ TEST_F(MoveRuleTest, ARunGoesToAColumnOrShakes) {
 
     table.Lay({{0, "AH+"}, {9, "2H+ AC+"}});
     table.TapCard("2H");
-    EXPECT_EQ(TableSound::Played().back(), "card_error-wav");
+    EXPECT_EQ(table.Sounds().back(), "card_error-wav");
     table.Settle();
     EXPECT_EQ(table.Describe(9), "2H+ AC+");
 }

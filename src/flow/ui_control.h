@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+class UIBottom;
+
+// Orientation, layout and the switcher between the screens of the two layouts. Stand-in until the layout
+// work lands: one portrait layout, no screens of its own to close.
+class UIControl : public platform::Component {
+public:
+    // The visible menu bar.
+    UIBottom* bottom = nullptr;
+    // Times the Back key was offered.
+    int escapeOffers = 0;
+    // Whether the win screen or a dialog is open: the Back key then goes to it.
+    bool screenOpen = false;
+
+    // Sets orientation and layout up on the controller's first frame.
+    void Init() {}
+    // Offers the Back key to the open screen; true when that screen took it.
+    bool OnEscapeKeyDown() {
+        ++escapeOffers;
+        return screenOpen;
+    }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace platform {
+class SceneManager;
+class SceneObject;
+} // namespace platform
+class UIAutoComplete;
+class UIGameWin;
+class UIHint;
+
+// The table's own widgets beside the cards: the hint frame, the automatic-finish offer and the win screen.
+class TableWidgets {
+public:
+    // The hint frame under the card container (it lives in the cards' space), hidden.
+    static UIHint* BuildHint(platform::SceneManager& scene, platform::SceneObject* cards);
+    // The automatic-finish offer under the UI root, hidden; registers its two clips when needed.
+    static UIAutoComplete* BuildAutoComplete(platform::SceneManager& scene, platform::SceneObject* root);
+    // The win screen under the UI root.
+    static UIGameWin* BuildGameWin(platform::SceneManager& scene, platform::SceneObject* root);
+    // Registers "AM_AutoComplete_Show" and "AM_AutoComplete_hide" with the animation library.
+    static void RegisterClips();
+};

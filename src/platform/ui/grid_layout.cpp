@@ -6,21 +6,6 @@
 
 namespace platform {
 
-std::vector<SceneObject*> GridLayout::Children() const {
-    std::vector<SceneObject*> children;
-    for (std::size_t i = 0; i < Object()->ChildCount(); ++i) {
-        SceneObject* child = Object()->Child(i);
-        if ((!hideInactive || child->ActiveSelf()) && !child->IsDestroyPending()) {
-            children.push_back(child);
-        }
-    }
-    if (sorted) {
-        std::stable_sort(children.begin(), children.end(),
-                         [](const SceneObject* a, const SceneObject* b) { return a->Name() < b->Name(); });
-    }
-    return children;
-}
-
 void GridLayout::Reposition() {
     const std::vector<SceneObject*> children = Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -36,13 +21,6 @@ void GridLayout::Reposition() {
         const float z = children[i]->LocalPosition().z;
         children[i]->SetLocalPosition(
             {static_cast<float>(column) * cellWidth, -static_cast<float>(row) * cellHeight, z});
-    }
-}
-
-void GridLayout::LateUpdate() {
-    if (repositionNow) {
-        repositionNow = false;
-        Reposition();
     }
 }
 

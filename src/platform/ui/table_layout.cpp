@@ -7,21 +7,6 @@
 
 namespace platform {
 
-std::vector<SceneObject*> TableLayout::Children() const {
-    std::vector<SceneObject*> children;
-    for (std::size_t i = 0; i < Object()->ChildCount(); ++i) {
-        SceneObject* child = Object()->Child(i);
-        if ((!hideInactive || child->ActiveSelf()) && !child->IsDestroyPending()) {
-            children.push_back(child);
-        }
-    }
-    if (sorted) {
-        std::stable_sort(children.begin(), children.end(),
-                         [](const SceneObject* a, const SceneObject* b) { return a->Name() < b->Name(); });
-    }
-    return children;
-}
-
 void TableLayout::Reposition() {
     const std::vector<SceneObject*> children = Children();
     if (children.empty()) {
@@ -58,13 +43,6 @@ void TableLayout::Reposition() {
             left += widths[column] + 2 * paddingX;
         }
         top -= heights[row] + 2 * paddingY;
-    }
-}
-
-void TableLayout::LateUpdate() {
-    if (repositionNow) {
-        repositionNow = false;
-        Reposition();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/ui/child_layout.h"
 
 #include <vector>
 
@@ -10,28 +10,15 @@ namespace platform {
 // widest child and each row as tall as its tallest, plus padding on every side of each cell. The table's
 // top left corner is at the object's origin; each child's top left corner goes to its cell's (inside the
 // padding).
-class TableLayout : public Component {
+class TableLayout : public ChildLayout {
 public:
     // Children in a row; 0 puts them all in one row.
     int columns = 0;
     // Room left and right (x) and above and below (y) each child, in UI units.
     float paddingX = 0;
     float paddingY = 0;
-    // Inactive children take no cell.
-    bool hideInactive = true;
-    // Order by name; off, keep the tree order.
-    bool sorted = true;
-    // Set to reposition at the end of this frame (once, then it clears itself).
-    bool repositionNow = false;
-
     // Measures the children and places them now.
-    void Reposition();
-    // The children in the order they are placed.
-    std::vector<SceneObject*> Children() const;
-
-protected:
-    void Start() override { Reposition(); }
-    void LateUpdate() override;
+    void Reposition() override;
 };
 
 } // namespace platform

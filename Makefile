@@ -42,6 +42,8 @@ test: build
 
 bench: build
 	./build/$(PRESET)/bench/engine_bench
+	SOLITAIRE_DATA=build/$(PRESET)/data ./build/$(PRESET)/bench/table_bench
+	./build/$(PRESET)/bench/solver_bench
 
 clean:
 	rm -rf build

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/script/script_runner.h"
+#include "scenes/game_script_commands.h"
 #include "scenes/table_scene.h"
 
 #include <cstdio>
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
         platform::SceneObject* holder = engine.Scenes().CreateObject("(script)");
         engine.Scenes().DontDestroyOnLoad(holder);
         auto* runner = holder->AddComponent<platform::ScriptRunner>();
+        GameScriptCommands::Register(*runner);
         if (!runner->Load(*script)) {
             return 2;
         }

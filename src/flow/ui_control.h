@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
-
-class UIBottom;
+#include "ui/ui_bottom.h"
 
 // Orientation, layout and the switcher between the screens of the two layouts. Stand-in until the layout
 // work lands: one portrait layout, no screens of its own to close.
@@ -17,9 +16,10 @@ public:
 
     // Sets orientation and layout up on the controller's first frame.
     void Init() {}
-    // Offers the Back key to the open screen; true when that screen took it.
+    // Offers the Back key to the open screen (the menu bar's game menu box among them); true when one took
+    // it.
     bool OnEscapeKeyDown() {
         ++escapeOffers;
-        return screenOpen;
+        return screenOpen || (bottom != nullptr && bottom->OnEscapeKeyDown());
     }
 };

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/ui/ui_root.h"
 #include "scenes/card_templates.h"
+#include "scenes/table_bars.h"
 #include "scenes/table_widgets.h"
 #include "table/card_base.h"
 #include "ui/ui_bottom.h"
@@ -60,13 +61,15 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     control->uiCardsContainerGo = cards;
     control->uiTableGo = table;
     control->uiTopGo = root->CreateChild("Top");
+    TableBars::BuildTop(control->uiTopGo);
     control->dealCardAni = scene.CreateObject("DealCardsAni", root)->AddComponent<DealCardsAni>();
     platform::SceneObject* controlUi = scene.CreateObject("UIControl", root);
     control->uiControl = controlUi->AddComponent<UIControl>();
-    control->uiControl->bottom = controlUi->CreateChild("Bottom")->AddComponent<UIBottom>();
     control->uiHint = TableWidgets::BuildHint(scene, cards);
     control->uiAutoComplete = TableWidgets::BuildAutoComplete(scene, root);
     TableWidgets::BuildGameWin(scene, root);
+    UIGameTipBox* gameTipBox = TableBars::BuildGameTipBox(scene, root);
+    control->uiControl->bottom = TableBars::BuildBottom(controlUi->CreateChild("Bottom"), gameTipBox);
     controlGo->SetActive(true);
     return control;
 }

@@ -92,11 +92,24 @@ const Keys& TheKeys() {
     return keys;
 }
 
+// Lookups instead of divisions by 13: these are asked for in every inner loop of the move generator.
+struct CardFacts {
+    std::uint8_t suit[52];
+    std::uint8_t rank[52];
+    constexpr CardFacts() : suit(), rank() {
+        for (int card = 0; card < 52; ++card) {
+            suit[card] = static_cast<std::uint8_t>(card / 13);
+            rank[card] = static_cast<std::uint8_t>(card % 13 + 1);
+        }
+    }
+};
+constexpr CardFacts kCardFacts;
+
 inline int SuitOf(std::uint8_t card) {
-    return card / 13;
+    return kCardFacts.suit[card];
 }
 inline int RankOf(std::uint8_t card) {
-    return card % 13 + 1;
+    return kCardFacts.rank[card];
 }
 inline bool RedOf(std::uint8_t card) {
     return (SuitOf(card) & 1) != 0;
@@ -107,6 +120,7 @@ inline bool RedOf(std::uint8_t card) {
 void Search::Load(const Position& start) {
     const Keys& keys = TheKeys();
     drawCount_ = start.drawCount;
+    dirty_ = 0x7f;
     for (int c = 0; c < 7; ++c) {
         Column& column = columns_[c];
         column.count = 0;
@@ -134,6 +148,7 @@ void Search::Load(const Position& start) {
 
 void Search::PushCard(int c, std::uint8_t card) {
     Column& column = columns_[c];
+    dirty_ |= 1u << c;
     const Keys& keys = TheKeys();
     columnHash_[c] ^= keys.card[0][column.count][card];
     columnCheck_[c] ^= keys.card[1][column.count][card];
@@ -142,6 +157,7 @@ void Search::PushCard(int c, std::uint8_t card) {
 
 std::uint8_t Search::PopCard(int c) {
     Column& column = columns_[c];
+    dirty_ |= 1u << c;
     const Keys& keys = TheKeys();
     const std::uint8_t card = column.cards[--column.count];
     columnHash_[c] ^= keys.card[0][column.count][card];
@@ -151,6 +167,7 @@ std::uint8_t Search::PopCard(int c) {
 
 void Search::SetDown(int c, int down) {
     Column& column = columns_[c];
+    dirty_ |= 1u << c;
     const Keys& keys = TheKeys();
     columnHash_[c] ^= keys.down[0][column.down] ^ keys.down[0][down];
     columnCheck_[c] ^= keys.down[1][column.down] ^ keys.down[1][down];
@@ -457,21 +474,30 @@ void Search::GenerateAll() {
             targets(column.cards[0], c, [&](int to) { add(columnToColumn, c, to, column.count); });
         }
     }
+    int topRank[7];
+    bool topRed[7];
+    unsigned occupied = 0;
+    for (int to = 0; to < 7; ++to) {
+        const Column& target = columns_[to];
+        if (target.count > 0) {
+            const std::uint8_t top = target.cards[target.count - 1];
+            topRank[to] = RankOf(top);
+            topRed[to] = RedOf(top);
+            occupied |= 1u << to;
+        }
+    }
     for (int c = 0; c < 7; ++c) {
         const Column& column = columns_[c];
         if (column.count - column.down < 2) {
             continue;
         }
-        const int baseRank = RankOf(column.cards[column.down]);
-        for (int to = 0; to < 7; ++to) {
-            const Column& target = columns_[to];
-            if (to == c || target.count == 0) {
-                continue;
-            }
-            const std::uint8_t top = target.cards[target.count - 1];
-            const int index = column.down + baseRank - (RankOf(top) - 1);
-            if (index > column.down && index < column.count && RedOf(column.cards[index]) != RedOf(top) &&
-                RankOf(column.cards[index]) == RankOf(top) - 1) {
+        // The face-up run descends one rank a card, so the card a target needs can only sit at one place.
+        const int baseIndex = column.down + RankOf(column.cards[column.down]) + 1;
+        for (unsigned mask = occupied & ~(1u << c); mask != 0; mask &= mask - 1) {
+            const int to = __builtin_ctz(mask);
+            const int index = baseIndex - topRank[to];
+            if (index > column.down && index < column.count && RedOf(column.cards[index]) != topRed[to] &&
+                RankOf(column.cards[index]) == topRank[to] - 1) {
                 add(columnToColumn, c, to, column.count - index);
             }
         }
@@ -498,21 +524,28 @@ bool Search::IsWon() const {
     return true;
 }
 
-void Search::Key(std::uint64_t& hash, std::uint64_t& check) const {
+void Search::Key(std::uint64_t& hash, std::uint64_t& check) {
     const Keys& keys = TheKeys();
+    // Most moves touch one or two columns, so only those are mixed again.
+    for (unsigned dirty = dirty_; dirty != 0; dirty &= dirty - 1) {
+        const int c = __builtin_ctz(dirty);
+        if (columns_[c].count == 0) {
+            mixedHash_[c] = 0;
+            mixedCheck_[c] = 0;
+        } else if (pruning_) {
+            mixedHash_[c] = Mix(columnHash_[c]);
+            mixedCheck_[c] = Mix(columnCheck_[c]);
+        } else {
+            mixedHash_[c] = Mix(columnHash_[c] ^ keys.column[0][c]);
+            mixedCheck_[c] = Mix(columnCheck_[c] ^ keys.column[1][c]);
+        }
+    }
+    dirty_ = 0;
     std::uint64_t h = 0;
     std::uint64_t k = 0;
     for (int c = 0; c < 7; ++c) {
-        if (columns_[c].count == 0) {
-            continue;
-        }
-        if (pruning_) {
-            h += Mix(columnHash_[c]);
-            k += Mix(columnCheck_[c]);
-        } else {
-            h += Mix(columnHash_[c] ^ keys.column[0][c]);
-            k += Mix(columnCheck_[c] ^ keys.column[1][c]);
-        }
+        h += mixedHash_[c];
+        k += mixedCheck_[c];
     }
     for (int s = 0; s < 4; ++s) {
         h ^= keys.foundation[0][s][foundations_[s]];
@@ -629,6 +662,9 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
         std::size_t undoMark;
     };
     std::vector<Frame> frames;
+    frames.reserve(1024);
+    undo_.reserve(2048);
+    steps_.reserve(16384);
     frames.push_back(Frame{0, 0, undo_.size()});
     Generate(Pending{});
     const auto started = std::chrono::steady_clock::now();

@@ -87,7 +87,7 @@ private:
     void Generate(const Pending& pending);
     void GenerateAll();
     bool IsWon() const;
-    void Key(std::uint64_t& hash, std::uint64_t& check) const;
+    void Key(std::uint64_t& hash, std::uint64_t& check);
     std::vector<Move> Solution(const Position& start);
 
     TranspositionTable& table_;
@@ -100,6 +100,10 @@ private:
     int talonPos_ = 0; // waste is talon_[0, talonPos_), its top talon_[talonPos_ - 1]
     std::uint64_t columnHash_[7];
     std::uint64_t columnCheck_[7];
+    // Each column's share of the state key, and the columns changed since it was last worked out.
+    std::uint64_t mixedHash_[7] = {};
+    std::uint64_t mixedCheck_[7] = {};
+    unsigned dirty_ = 0x7f;
     std::vector<Undo> undo_;
     std::vector<Step> steps_;
 };

@@ -81,6 +81,9 @@ void Engine::Frame() {
     const double seconds = backend_->WaitForNextFrame(targetFrameRate_);
     const Backend::Events events = backend_->PollEvents(input_);
     if (events.quit) {
+        // Closing the window ends the app the way a phone does: it goes to the background first, so the
+        // game saves what the player would want back.
+        SetPaused(true);
         quitRequested_ = true;
     }
     if (events.pauseChange != 0) {

@@ -166,3 +166,27 @@ TEST_F(SceneTest, IdleSceneDrawsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Remembers the pause notices it hears.
+class PauseListener : public platform::Component {
+public:
+    std::vector<bool> heard;
+
+protected:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST(EngineQuitTest, ClosingTheWindowPausesTheAppFirst) {
+    harness::HeadlessGame game;
+    game.Start();
+    auto* listener = game.Engine().Scenes().CreateObject("saver")->AddComponent<PauseListener>();
+    game.Step();
+    game.Backend().RequestQuit();
+    game.Step();
+    EXPECT_TRUE(game.Engine().QuitRequested());
+    EXPECT_EQ(listener->heard, std::vector<bool>{true});
+}
+
+} // namespace

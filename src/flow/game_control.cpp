@@ -95,6 +95,7 @@ void GameControl::Start() {
     if (BannerController* banner = BannerController::Instance()) {
         ShowBanner(banner->ShowBanner());
     }
+    ChangeBackdrop();
     StartHintTimer();
     GameSetting* settings = GameSetting::Instance();
     if (settings != nullptr && settings->googleSigned == 1) {

@@ -14,7 +14,8 @@
 
 namespace platform {
 class SceneObject;
-}
+class UiTexture;
+} // namespace platform
 class CardAnchor;
 class CardBase;
 class CardDeck;
@@ -63,6 +64,8 @@ public:
     // The table area and the top bar, shown and hidden together; filled when the scene is built.
     platform::SceneObject* uiTableGo = nullptr;
     platform::SceneObject* uiTopGo = nullptr;
+    // The picture behind the table; filled when the scene is built.
+    platform::UiTexture* uiBackgroud = nullptr;
     // The message boxes and prompts the controller opens; filled when the scene is built (may be absent).
     UIMessageBox* uiMessageBox = nullptr;
     UIRateBox* uiRateBox = nullptr;
@@ -160,6 +163,13 @@ public:
     // Attaches every pile to its placement point.
     void SetLayout();
 
+    // Shows the backdrop the settings name: a built-in picture, or a picture file of the player's.
+    void ChangeBackdrop();
+    // Gives all 52 cards the card back the settings name.
+    void ChangeCardBack();
+    // Gives all 52 cards the face style the settings name.
+    void ChangeCardFront();
+
     // --- Hints (game_control_hint.cpp): declarations of the hint work go here ---
     // The hint frame; filled when the scene is built.
     UIHint* uiHint = nullptr;
@@ -217,6 +227,12 @@ private:
     void ClearMovingList();
     // Hides the automatic-finish offer.
     void HideAutoCompleteOffer();
+
+    // Loads a player's picture file as the backdrop; a file that cannot be read leaves the backdrop as it
+    // was.
+    platform::FrameTask ChangeBackdropInDataPath(std::string path);
+    // Sizes the backdrop to cover the whole window, keeping the picture's proportions.
+    void CoverWindowWithBackdrop();
 
     // --- Hints (game_control_hint.cpp): private members of the hint work go here ---
     // Shows a hint unless the frame is shown: a card to a foundation first, else another useful move.

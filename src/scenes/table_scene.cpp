@@ -5,6 +5,7 @@
 #include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/ui_texture.h"
 #include "scenes/card_templates.h"
 #include "scenes/table_bars.h"
 #include "scenes/table_widgets.h"
@@ -45,6 +46,11 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     }
     platform::SceneObject* root = scene.CreateObject("UI Root");
     root->AddComponent<platform::UiRoot>();
+    // The backdrop comes first and lowest, so everything draws over it.
+    platform::SceneObject* backdrop = root->CreateChild("Backdrop");
+    auto* backdropTexture = backdrop->AddComponent<platform::UiTexture>();
+    backdropTexture->SetSize(720, 1280);
+    backdropTexture->SetDepth(-1000);
     platform::SceneObject* table = root->CreateChild("Table");
     platform::SceneObject* slots = table->CreateChild("Slots");
     platform::SceneObject* cards = table->CreateChild("Cards");
@@ -60,6 +66,7 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     }
     control->uiCardsContainerGo = cards;
     control->uiTableGo = table;
+    control->uiBackgroud = backdropTexture;
     control->uiTopGo = root->CreateChild("Top");
     TableBars::BuildTop(control->uiTopGo);
     control->dealCardAni = scene.CreateObject("DealCardsAni", root)->AddComponent<DealCardsAni>();

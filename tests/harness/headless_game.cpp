@@ -49,6 +49,9 @@ void HeadlessGame::Start() {
     const std::string assets = !streamingAssets_.empty() ? streamingAssets_ : data ? data : "data";
     engine_ =
         std::make_unique<platform::Engine>(std::move(backend), platform::EngineOptions{dataPath_, assets});
+    if (loadArt_) {
+        engine_->GetResources().LoadArt(engine_->Options().streamingAssetsPath, engine_->GetBackend());
+    }
 }
 
 std::string HeadlessGame::FontFolder() {

@@ -18,6 +18,8 @@ public:
     ~HeadlessGame();
 
     void Start();
+    // Loads the generated atlases and textures at every Start (off by default: decoding them takes time).
+    void SetLoadArt(bool load) { loadArt_ = load; }
     // Uses another installed data folder (sounds, deal tables) from the next Start on.
     void SetStreamingAssets(std::string path) { streamingAssets_ = std::move(path); }
     // Ends the engine (as the process would at exit) and starts a new one on the same data folder.
@@ -43,6 +45,7 @@ public:
 private:
     std::string dataPath_;
     std::string streamingAssets_;
+    bool loadArt_ = false;
     platform::HeadlessBackend* backend_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
 };

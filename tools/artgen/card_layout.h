@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/card_layout.h"
+
 namespace artgen {
 
 /// Where one card part sits: centre offset from the card centre and drawn size, in UI units (x right, y up).
@@ -26,25 +28,21 @@ public:
     static constexpr int CourtH(int style) { return style == 0 ? 180 : 148; }
 
     /// The rank sign.
-    static constexpr PartPlacement Rank(int style) {
-        return style == 0 ? PartPlacement{-31, 47, 24, 28} : PartPlacement{-20, 40, 44, 40};
-    }
+    static constexpr PartPlacement Rank(int style) { return From(::CardLayout::Rank(style)); }
     /// The small suit sign (the suit sprite drawn smaller than its natural size).
-    static constexpr PartPlacement SmallSuit(int style) {
-        return style == 0 ? PartPlacement{-31, 25, 20, 20} : PartPlacement{25, 41, 34, 34};
-    }
+    static constexpr PartPlacement SmallSuit(int style) { return From(::CardLayout::SmallSuit(style)); }
     /// The large suit sign of ranks 1 to 10 (the same sprite at its natural size).
-    static constexpr PartPlacement BigSuit(int style) {
-        return style == 0 ? PartPlacement{5, -20, 60, 60} : PartPlacement{0, -26, 60, 60};
-    }
+    static constexpr PartPlacement BigSuit(int style) { return From(::CardLayout::BigSuit(style)); }
     /// The court picture of ranks 11 to 13, at its natural size.
-    static constexpr PartPlacement Court(int style) {
-        return style == 0 ? PartPlacement{11, -17, 66, 90} : PartPlacement{0, -24, 82, 74};
-    }
+    static constexpr PartPlacement Court(int style) { return From(::CardLayout::Court(style)); }
     /// The shadow, at its natural size, under the card.
-    static constexpr PartPlacement Shadow() { return {0, -3, 108, 144}; }
+    static constexpr PartPlacement Shadow() { return From(::CardLayout::Shadow()); }
     /// The softer, larger shadow of a card being dragged.
-    static constexpr PartPlacement DragShadow() { return {0, -5, 116, 152}; }
+    static constexpr PartPlacement DragShadow() { return From(::CardLayout::SoftShadow()); }
+
+private:
+    // The card template places the parts from the game's own table of offsets, so the art follows it.
+    static constexpr PartPlacement From(const ::CardLayout::Part& p) { return {p.x, p.y, p.w, p.h}; }
 };
 
 } // namespace artgen

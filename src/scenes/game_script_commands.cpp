@@ -1,16 +1,31 @@
 #include "scenes/game_script_commands.h"
 
 #include "flow/game_control.h"
+#include "flow/ui_auto_complete.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/script/script_runner.h"
+#include "platform/time/wall_clock.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/ui_event_system.h"
 #include "platform/ui/ui_root.h"
+#include "settings/game_setting.h"
+#include "stats/stats.h"
+#include "table/card_base.h"
 #include "table/card_deck.h"
+#include "table/card_slot.h"
+#include "table/move_rule.h"
+#include "ui/ui_base.h"
+#include "ui/ui_bottom.h"
+#include "ui/ui_game_win.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
 
 #include <optional>
 #include <string>
@@ -20,6 +35,11 @@ namespace {
 
 // How long "button" looks for its object before it gives up.
 constexpr int kButtonPatienceFrames = 30;
+// Frames a scripted drag takes between press and release.
+constexpr int kDragSteps = 6;
+// Where a finger takes a card: left of the part a fan's next card covers, and below the top edge, inside
+// the strip a column's next card leaves visible.
+const platform::Vec3 kGrabOffset{-30, 57, 0};
 
 // A point in the UI root's units as a window pixel, or nothing without a root.
 std::optional<platform::Vec3> ScreenOfUi(const platform::Vec3& ui) {
@@ -119,9 +139,208 @@ platform::FrameTask TapStock(std::vector<std::string> args, bool* ok) {
     co_await TapPixel(*at);
 }
 
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A suit as a letter (S H C D) or a word (spades, hearts, clubs, diamonds), any case.
+std::optional<CardBase::Suit> ParseSuit(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    static const std::pair<const char*, CardBase::Suit> kNames[] = {
+        {"s", CardBase::Suit::Spades},   {"spades", CardBase::Suit::Spades},
+        {"h", CardBase::Suit::Hearts},   {"hearts", CardBase::Suit::Hearts},
+        {"c", CardBase::Suit::Clubs},    {"clubs", CardBase::Suit::Clubs},
+        {"d", CardBase::Suit::Diamonds}, {"diamonds", CardBase::Suit::Diamonds}};
+    for (const auto& [name, suit] : kNames) {
+        if (text == name) {
+            return suit;
+        }
+    }
+    return std::nullopt;
+}
+
+// A rank as 1 to 13 or a letter (A T J Q K).
+std::optional<int> ParseRank(const std::string& text) {
+    if (text.size() == 1) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        static const std::pair<char, int> kLetters[] = {{'A', 1}, {'T', 10}, {'J', 11}, {'Q', 12}, {'K', 13}};
+        for (const auto& [letter, rank] : kLetters) {
+            if (c == letter) {
+                return rank;
+            }
+        }
+    }
+    const std::optional<int> rank = ParseInt(text);
+    return rank && *rank >= 1 && *rank <= 13 ? rank : std::nullopt;
+}
+
+// The card named by a suit and a rank on the live table, or nothing (with a log line).
+CardBase* FindCard(const std::string& command, const std::string& suitText, const std::string& rankText) {
+    const std::optional<CardBase::Suit> suit = ParseSuit(suitText);
+    const std::optional<int> rank = ParseRank(rankText);
+    if (!suit || !rank) {
+        platform::Log::Warning(command + ": no card " + suitText + " " + rankText);
+        return nullptr;
+    }
+    if (MoveRule* rules = MoveRule::Instance()) {
+        for (CardSlot* pile : rules->allCardSlot) {
+            for (CardBase* card : pile->cardStack) {
+                if (card->suit == *suit && card->rank == *rank) {
+                    return card;
+                }
+            }
+        }
+    }
+    platform::Log::Warning(command + ": the table holds no " + suitText + " " + rankText);
+    return nullptr;
+}
+
+platform::FrameTask TapCard(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    if (args.size() != 2) {
+        platform::Log::Warning("tapcard takes a suit and a rank");
+        co_return;
+    }
+    CardBase* card = FindCard("tapcard", args[0], args[1]);
+    if (card == nullptr) {
+        co_return;
+    }
+    const std::optional<platform::Vec3> at = ScreenOfUi(card->GetPosition() + kGrabOffset);
+    if (!at) {
+        co_return;
+    }
+    *ok = true;
+    co_await TapPixel(*at);
+}
+
+platform::FrameTask DragCard(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    if (args.size() != 3) {
+        platform::Log::Warning("dragcard takes a suit, a rank and a pile index");
+        co_return;
+    }
+    CardBase* card = FindCard("dragcard", args[0], args[1]);
+    const std::optional<int> index = ParseInt(args[2]);
+    MoveRule* rules = MoveRule::Instance();
+    if (card == nullptr || !index || rules == nullptr || *index < 0 ||
+        static_cast<size_t>(*index) >= rules->allCardSlot.size()) {
+        if (card != nullptr) {
+            platform::Log::Warning("dragcard: no pile " + args[2]);
+        }
+        co_return;
+    }
+    CardSlot* target = rules->allCardSlot[static_cast<size_t>(*index)];
+    const CardBase* top = target->GetTopCard();
+    const platform::Vec3 over = top != nullptr ? top->GetPosition() : target->GetPosition();
+    const std::optional<platform::Vec3> from = ScreenOfUi(card->GetPosition() + kGrabOffset);
+    const std::optional<platform::Vec3> to = ScreenOfUi(over + kGrabOffset);
+    if (!from || !to) {
+        co_return;
+    }
+    *ok = true;
+    platform::Input& input = platform::Engine::Current().GetInput();
+    input.InjectPointer({platform::PointerSample::Type::down, 0, from->x, from->y});
+    co_await platform::NextFrame();
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const float t = static_cast<float>(step) / kDragSteps;
+        input.InjectPointer({platform::PointerSample::Type::move, 0, from->x + (to->x - from->x) * t,
+                             from->y + (to->y - from->y) * t});
+        co_await platform::NextFrame();
+    }
+    input.InjectPointer({platform::PointerSample::Type::up, 0, to->x, to->y});
+    co_await platform::NextFrame();
+}
+
+// Every open screen by its object's name: the dialogs and panels, the win screen, the finish offer.
+nlohmann::ordered_json OpenScreens(platform::SceneManager& scenes) {
+    nlohmann::ordered_json names = nlohmann::ordered_json::array();
+    for (const UIBase* panel : scenes.FindObjectsOfType<UIBase>(true)) {
+        // The menu bar is part of the table, not a screen over it.
+        if (dynamic_cast<const UIBottom*>(panel) == nullptr && panel->IsShowing() &&
+            panel->Object()->ActiveInHierarchy()) {
+            names.push_back(panel->Object()->Name());
+        }
+    }
+    if (const UIGameWin* win = scenes.FindObjectOfType<UIGameWin>(true); win != nullptr && win->IsShowing()) {
+        names.push_back(win->Object()->Name());
+    }
+    if (const UIAutoComplete* offer = scenes.FindObjectOfType<UIAutoComplete>(true);
+        offer != nullptr && offer->IsShowing()) {
+        names.push_back(offer->Object()->Name());
+    }
+    return names;
+}
+
+platform::FrameTask State(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    GameControl* control = GameControl::gameControl;
+    MoveRule* rules = MoveRule::Instance();
+    if (args.size() != 1 || control == nullptr || rules == nullptr) {
+        platform::Log::Warning("state takes a file name and needs the table");
+        co_return;
+    }
+    nlohmann::ordered_json piles = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < rules->allCardSlot.size(); ++i) {
+        nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+        for (const CardBase* card : rules->allCardSlot[i]->cardStack) {
+            std::string code = card->ToString();
+            code.pop_back();
+            cards.push_back({{"card", code}, {"faceUp", card->IsFlip()}});
+        }
+        piles.push_back({{"index", i}, {"cards", std::move(cards)}});
+    }
+    Stats* stats = Stats::Instance();
+    nlohmann::ordered_json state;
+    state["piles"] = std::move(piles);
+    const GameSetting* settings = GameSetting::Instance();
+    state["drawCount"] = settings != nullptr ? settings->cardMode : 1;
+    state["score"] = stats != nullptr ? stats->Score() : 0;
+    state["moves"] = stats != nullptr ? stats->Moves() : 0;
+    state["time"] = stats != nullptr ? stats->Time() : std::string();
+    state["isWin"] = control->IsWin();
+    state["autoPlaying"] = control->AutoPlaying();
+    state["gameInit"] = control->GameInit();
+    state["dialogs"] = OpenScreens(platform::Engine::Current().Scenes());
+    std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
+    out << state.dump(2) << '\n';
+    if (!out) {
+        platform::Log::Warning("state: cannot write " + args[0]);
+        co_return;
+    }
+    *ok = true;
+}
+
+// "clock +SECONDS" moves the wall clock on (or back, with a minus), as days passing between games.
+platform::FrameTask Clock(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    std::optional<int> seconds;
+    if (args.size() == 1 && !args[0].empty() && (args[0][0] == '+' || args[0][0] == '-')) {
+        seconds = ParseInt(args[0].substr(args[0][0] == '+' ? 1 : 0));
+    }
+    if (!seconds) {
+        platform::Log::Warning("clock takes +SECONDS or -SECONDS");
+        co_return;
+    }
+    platform::Engine::Current().Clock().Advance(*seconds);
+    *ok = true;
+    co_return;
+}
+
 } // namespace
 
 void GameScriptCommands::Register(platform::ScriptRunner& runner) {
     runner.RegisterCommand("button", Button);
     runner.RegisterCommand("tapstock", TapStock);
+    runner.RegisterCommand("tapcard", TapCard);
+    runner.RegisterCommand("dragcard", DragCard);
+    runner.RegisterCommand("state", State);
+    runner.RegisterCommand("clock", Clock);
 }

@@ -31,8 +31,9 @@ void AdSdk::showAllLeaderboards() {
     Record("showAllLeaderboards");
 }
 
-void AdSdk::switchQuitViewInUIThread() {
+bool AdSdk::switchQuitViewInUIThread() {
     Record("switchQuitViewInUIThread");
+    return false;
 }
 
 void AdSdk::showSmartInterstitial() {

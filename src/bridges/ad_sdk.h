@@ -30,8 +30,9 @@ public:
     bool socialSignedIn();
     // Opens the leaderboards; does nothing.
     void showAllLeaderboards();
-    // Opens the SDK's exit dialog, which decides whether the app quits.
-    void switchQuitViewInUIThread();
+    // Opens the SDK's exit dialog, which decides whether the app quits; false when there is none (the
+    // desktop), so the game asks the player itself.
+    bool switchQuitViewInUIThread();
     // Shows an interstitial ad.
     void showSmartInterstitial();
 

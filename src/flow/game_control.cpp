@@ -171,6 +171,14 @@ void GameControl::Update() {
 }
 
 void GameControl::OnBackKey() {
+    // A question over the table takes the Back key as its "no".
+    for (UIMessageBox* box : {uiMessageBox, static_cast<UIMessageBox*>(uiMessageBoxNY),
+                              static_cast<UIMessageBox*>(uiMessageBoxYN)}) {
+        if (box != nullptr && box->Object()->ActiveInHierarchy()) {
+            box->OnCancelBtn();
+            return;
+        }
+    }
     if (uiControl != nullptr && uiControl->OnEscapeKeyDown()) {
         return;
     }
@@ -179,8 +187,9 @@ void GameControl::OnBackKey() {
     if (GameInProgress()) {
         LocalNotificationManager::SetUnfinishGameNotice();
     }
-    if (AdSdk* ads = AdSdk::Instance()) {
-        ads->switchQuitViewInUIThread();
+    AdSdk* ads = AdSdk::Instance();
+    if (ads == nullptr || !ads->switchQuitViewInUIThread()) {
+        PromptQuitGame();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "scenes/ui_builder.h"
 #include "ui/ui_bottom.h"
 #include "ui/ui_game_tip_box.h"
 #include "ui/ui_top.h"
@@ -48,43 +49,19 @@ constexpr float kCloseSeconds = 0.2f;
 const platform::Color kCaption{0.78f, 0.86f, 1.0f, 1};
 const platform::Color kWhite{1, 1, 1, 1};
 
-platform::Sprite* AddSprite(platform::SceneObject* object, const std::string& name, float w, float h,
-                            int depth, bool sliced = false) {
-    auto* sprite = object->AddComponent<platform::Sprite>();
-    sprite->SetSpriteName(name);
-    if (sliced) {
-        sprite->SetType(platform::Sprite::Type::sliced);
-    }
-    sprite->SetSize(w, h);
-    sprite->SetDepth(depth);
-    return sprite;
-}
-
-platform::Label* AddLabel(platform::SceneObject* object, const std::string& text, float w, float h,
-                          float size, int depth, bool bold) {
-    auto* label = object->AddComponent<platform::Label>();
-    label->SetSize(w, h);
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    // One line, drawn smaller where a language's wording is long.
-    label->SetWrap(false);
-    label->SetDepth(depth);
-    label->SetText(text);
-    return label;
-}
-
 // One figure of the top bar: an icon, a caption and the value the bar keeps up to date.
 platform::Label* AddFigure(platform::SceneObject* bar, const std::string& name, const std::string& caption,
                            const std::string& icon, float x) {
     platform::SceneObject* group = bar->CreateChild(name + "Group");
     group->SetLocalPosition({x, 0});
-    AddSprite(group->CreateChild("Icon"), icon, 40, 40, 2)->Object()->SetLocalPosition({-72, 0});
+    UiBuilder::AddSprite(group->CreateChild("Icon"), icon, 40, 40, 2)->Object()->SetLocalPosition({-72, 0});
     platform::SceneObject* captionGo = group->CreateChild("Caption");
     captionGo->SetLocalPosition({12, 15});
-    AddLabel(captionGo, Utils::GetLocalizationValue(caption), 130, 26, 20, 2, false)->SetColor(kCaption);
+    UiBuilder::AddLabel(captionGo, Utils::GetLocalizationValue(caption), 130, 26, 20, 2, false)
+        ->SetColor(kCaption);
     platform::SceneObject* valueGo = group->CreateChild(name);
     valueGo->SetLocalPosition({12, -12});
-    return AddLabel(valueGo, "0", 130, 34, 30, 2, true);
+    return UiBuilder::AddLabel(valueGo, "0", 130, 34, 30, 2, true);
 }
 
 // A menu bar button: an icon over its name, tappable over the whole slot.
@@ -96,10 +73,10 @@ platform::Button* AddBarButton(platform::SceneObject* bar, const std::string& na
     area->SetDepth(3);
     platform::SceneObject* iconGo = go->CreateChild("Icon");
     iconGo->SetLocalPosition({0, 16});
-    platform::Sprite* look = AddSprite(iconGo, icon, kIconSize, kIconSize, 4);
+    platform::Sprite* look = UiBuilder::AddSprite(iconGo, icon, kIconSize, kIconSize, 4);
     platform::SceneObject* labelGo = go->CreateChild("Label");
     labelGo->SetLocalPosition({0, -36});
-    AddLabel(labelGo, Utils::GetLocalizationValue(caption), kBarButtonWidth - 8, 30, 22, 4, true);
+    UiBuilder::AddLabel(labelGo, Utils::GetLocalizationValue(caption), kBarButtonWidth - 8, 30, 22, 4, true);
     auto* button = go->AddComponent<platform::Button>();
     button->SetTarget(look);
     button->pressedScale = 0.92f;
@@ -110,7 +87,7 @@ platform::Button* AddBarButton(platform::SceneObject* bar, const std::string& na
 platform::SceneObject* AddBadge(platform::Button* button) {
     platform::SceneObject* badge = button->Object()->CreateChild("Badge");
     badge->SetLocalPosition({28, 44});
-    AddSprite(badge, "UI-Badge", 26, 26, 6);
+    UiBuilder::AddSprite(badge, "UI-Badge", 26, 26, 6);
     badge->SetActive(false);
     return badge;
 }
@@ -120,14 +97,14 @@ platform::Button* AddBoxButton(platform::SceneObject* box, const std::string& na
                                const std::string& icon, const std::string& caption, float y) {
     platform::SceneObject* go = box->CreateChild(name);
     go->SetLocalPosition({0, y});
-    AddSprite(go, face, kBoxButtonWidth, kBoxButtonHeight, 3, true);
+    UiBuilder::AddSprite(go, face, kBoxButtonWidth, kBoxButtonHeight, 3, true);
     platform::SceneObject* iconGo = go->CreateChild("Icon");
     iconGo->SetLocalPosition({-kBoxButtonWidth / 2 + 52, 2});
-    AddSprite(iconGo, icon, 52, 52, 4);
+    UiBuilder::AddSprite(iconGo, icon, 52, 52, 4);
     platform::SceneObject* labelGo = go->CreateChild("Label");
     labelGo->SetLocalPosition({24, 2});
-    AddLabel(labelGo, Utils::GetLocalizationValue(caption), kBoxButtonWidth - 150, kBoxButtonHeight - 24, 32,
-             4, true);
+    UiBuilder::AddLabel(labelGo, Utils::GetLocalizationValue(caption), kBoxButtonWidth - 150,
+                        kBoxButtonHeight - 24, 32, 4, true);
     auto* button = go->AddComponent<platform::Button>();
     button->pressedScale = 0.96f;
     return button;
@@ -138,7 +115,7 @@ UITop* TableBars::BuildTop(platform::SceneObject* top) {
     top->AddComponent<platform::Panel>()->SetDepth(kBarDepth);
     top->SetLocalPosition({0, kHalfHeight - kTopBarHeight / 2});
     // Wider than the design so that a wider window shows no gap at the sides.
-    AddSprite(top->CreateChild("Background"), "UI-Bar-Top", 1400, kTopBarHeight, 0, true);
+    UiBuilder::AddSprite(top->CreateChild("Background"), "UI-Bar-Top", 1400, kTopBarHeight, 0, true);
     auto* bar = top->AddComponent<UITop>();
     bar->uiScore = AddFigure(top, "uiScore", "Score", "UI-Icon-Score", -236);
     bar->uiMoves = AddFigure(top, "uiMoves", "Moves", "UI-Icon-Moves", 0);
@@ -155,7 +132,7 @@ UIBottom* TableBars::BuildBottom(platform::SceneObject* bottom, UIGameTipBox* bo
 
     platform::SceneObject* bar = bottom->CreateChild("uiBackGroundGo");
     bar->SetLocalPosition({0, barY});
-    AddSprite(bar, "UI-Bar-Bottom", 1400, kBottomBarHeight, 0, true);
+    UiBuilder::AddSprite(bar, "UI-Bar-Bottom", 1400, kBottomBarHeight, 0, true);
     bar->AddComponent<platform::BoxCollider>();
     auto* slide = bar->AddComponent<platform::TweenPosition>();
     slide->from = {0, barY};
@@ -167,7 +144,7 @@ UIBottom* TableBars::BuildBottom(platform::SceneObject* bottom, UIGameTipBox* bo
 
     // A soft glow behind the game button, the highlight the scene starts with.
     platform::SceneObject* glow = bar->CreateChild("uiTweenFlashing");
-    AddSprite(glow, "UI-Glow", 150, 150, 1);
+    UiBuilder::AddSprite(glow, "UI-Glow", 150, 150, 1);
     auto* flash = glow->AddComponent<platform::TweenAlpha>();
     flash->from = 0.2f;
     flash->to = 0.8f;
@@ -192,14 +169,14 @@ UIBottom* TableBars::BuildBottom(platform::SceneObject* bottom, UIGameTipBox* bo
 
     platform::SceneObject* devAd = bar->CreateChild("uiDevAdGo");
     ui->uiDevAdGo = devAd;
-    ui->uiDevAdSprite = AddSprite(devAd, "UI-App-Icon", 80, 80, 3);
+    ui->uiDevAdSprite = UiBuilder::AddSprite(devAd, "UI-App-Icon", 80, 80, 3);
     devAd->SetActive(false);
 
     // The handle rides on the bar's top edge, on the right where the thumb rests.
     const float handleY = barY + kBottomBarHeight / 2 + 18;
     platform::SceneObject* handle = bottom->CreateChild("uiUpDownBtn");
     handle->SetLocalPosition({300, handleY});
-    AddSprite(handle, "UI-Handle", 96, 40, 2);
+    UiBuilder::AddSprite(handle, "UI-Handle", 96, 40, 2);
     handle->AddComponent<platform::BoxCollider>();
     auto* handleSlide = handle->AddComponent<platform::TweenPosition>();
     handleSlide->from = {300, handleY};
@@ -209,7 +186,7 @@ UIBottom* TableBars::BuildBottom(platform::SceneObject* bottom, UIGameTipBox* bo
     handleSlide->SetEnabled(false);
     platform::SceneObject* arrow = handle->CreateChild("Arrow");
     arrow->SetLocalPosition({0, 2});
-    AddSprite(arrow, "UI-Handle-Arrow", 28, 18, 3);
+    UiBuilder::AddSprite(arrow, "UI-Handle-Arrow", 28, 18, 3);
     auto* turn = arrow->AddComponent<platform::TweenRotation>();
     turn->from = {0, 0, 0};
     turn->to = {0, 0, 180};
@@ -253,11 +230,7 @@ UIGameTipBox* TableBars::BuildGameTipBox(platform::SceneManager& scene, platform
     object->AddComponent<platform::Panel>()->SetDepth(kBoxDepth);
     auto* animation = object->AddComponent<platform::Animation>();
 
-    platform::SceneObject* background = object->CreateChild("uiBackground");
-    platform::Sprite* dim = AddSprite(background, "UI-White", 2400, 2400, 0);
-    dim->SetColor({0, 0, 0, 0.6f});
-    // Without a collider the dimmed area would let taps through to the cards.
-    background->AddComponent<platform::BoxCollider>();
+    platform::SceneObject* background = UiBuilder::AddDimmer(object, 0.6f);
 
     const std::string names[] = {"uiNewGameBtn", "uiRestartBtn", "uiStatsBtn",
                                  "uiScoreBtn",   "uiDaily7Btn",  "uiCancelBtn"};
@@ -270,14 +243,15 @@ UIGameTipBox* TableBars::BuildGameTipBox(platform::SceneManager& scene, platform
     const float boxHeight = kHeaderHeight + kButtons * kBoxButtonPitch + 40;
 
     platform::SceneObject* box = object->CreateChild("Box");
-    AddSprite(box, "UI-Panel", kBoxWidth, boxHeight, 1, true);
+    UiBuilder::AddSprite(box, "UI-Panel", kBoxWidth, boxHeight, 1, true);
     // Taps on the panel between the buttons must not reach the background.
     box->AddComponent<platform::BoxCollider>();
     platform::SceneObject* header = box->CreateChild("Header");
     header->SetLocalPosition({0, boxHeight / 2 - kHeaderHeight / 2});
-    AddSprite(header, "UI-Panel-Header", kBoxWidth, kHeaderHeight, 2, true);
+    UiBuilder::AddSprite(header, "UI-Panel-Header", kBoxWidth, kHeaderHeight, 2, true);
     platform::SceneObject* title = header->CreateChild("Title");
-    AddLabel(title, Utils::GetLocalizationValue("Game"), kBoxWidth - 80, kHeaderHeight - 24, 40, 3, true)
+    UiBuilder::AddLabel(title, Utils::GetLocalizationValue("Game"), kBoxWidth - 80, kHeaderHeight - 24, 40, 3,
+                        true)
         ->SetColor(kWhite);
 
     auto* ui = object->AddComponent<UIGameTipBox>();

@@ -289,6 +289,14 @@ TEST_F(GameFlowTest, BackKeySavesAndSchedulesRemindersOnlyForAGameInProgress) {
     EXPECT_FALSE(notices.Find(2).has_value());
     EXPECT_EQ(ads->Count("switchQuitViewInUIThread"), 1);
     EXPECT_EQ(Prefs().GetString("Stats"), "") << "no game, nothing saved";
+    // Without an exit dialog of the ad SDK the game asks itself; Back again answers no.
+    table.Game().StepSeconds(0.4);
+    ASSERT_TRUE(Control().uiMessageBoxNY->Object()->ActiveInHierarchy());
+    table.Game().PressBack();
+    table.Game().StepSeconds(0.4);
+    EXPECT_FALSE(Control().uiMessageBoxNY->Object()->ActiveInHierarchy());
+    EXPECT_EQ(ads->Count("switchQuitViewInUIThread"), 1);
+    EXPECT_FALSE(table.Game().Engine().QuitRequested());
 
     DealDebug(1);
     table.PressStock();

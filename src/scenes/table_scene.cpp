@@ -8,6 +8,7 @@
 #include "platform/ui/ui_texture.h"
 #include "scenes/card_templates.h"
 #include "scenes/message_boxes.h"
+#include "scenes/result_screens.h"
 #include "scenes/table_bars.h"
 #include "scenes/table_widgets.h"
 #include "table/card_base.h"
@@ -77,6 +78,7 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     control->uiAutoComplete = TableWidgets::BuildAutoComplete(scene, root);
     TableWidgets::BuildGameWin(scene, root);
     UIGameTipBox* gameTipBox = TableBars::BuildGameTipBox(scene, root);
+    ResultScreens::BuildStatistics(scene, root, gameTipBox);
     MessageBoxes::Build(scene, root, control);
     control->uiControl->bottom = TableBars::BuildBottom(controlUi->CreateChild("Bottom"), gameTipBox);
     controlGo->SetActive(true);

@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "scenes/result_screens.h"
 #include "ui/ui_game_win.h"
 
 namespace {
@@ -114,5 +115,5 @@ UIAutoComplete* TableWidgets::BuildAutoComplete(platform::SceneManager& scene, p
 }
 
 UIGameWin* TableWidgets::BuildGameWin(platform::SceneManager& scene, platform::SceneObject* root) {
-    return scene.CreateObject("UIGameWin", root)->AddComponent<UIGameWin>();
+    return ResultScreens::BuildGameWin(scene, root);
 }

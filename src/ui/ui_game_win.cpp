@@ -1,8 +1,311 @@
 #include "ui/ui_game_win.h"
 
-void UIGameWin::Show(bool show) {
-    if (show) {
-        ++showCount;
+#include "bridges/talking_game_stats.h"
+#include "core/message_define.h"
+#include "flow/game_control.h"
+#include "flow/ui_control.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_object.h"
+#include "platform/tween/animation.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "services/local_notification_manager.h"
+#include "settings/game_setting.h"
+#include "stats/data_daily.h"
+#include "stats/score_stats.h"
+#include "stats/stats.h"
+#include "stats/total_stats.h"
+#include "ui/data_invite.h"
+#include "ui/sound_manager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+// The marks of the bests wait for the entrance to settle; the buttons answer again a little before them.
+constexpr double kRecordDelay = 1.3;
+constexpr double kButtonsWait = 1.0;
+
+void PlaySound(const char* name) {
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlaySound(name);
     }
-    showing_ = show;
+}
+
+void SetText(platform::Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+void SetActive(platform::SceneObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+bool NeedShowInviteLock() {
+    const GameSetting* settings = GameSetting::Instance();
+    return settings != nullptr && settings->inviteNotice != DataInvite::INVITE_NOTICE_OFF;
+}
+
+// The invite marker waits until the player has first met the rating offer (rated or put it off), and goes
+// once inviting no longer unlocks anything.
+bool ShowInviteTip() {
+    const GameSetting* settings = GameSetting::Instance();
+    return settings != nullptr && settings->rateNotice != 1 && NeedShowInviteLock();
+}
+
+int DaysWithScore(const std::vector<ScoreData>& days) {
+    return static_cast<int>(
+        std::count_if(days.begin(), days.end(), [](const ScoreData& d) { return d.score > 0; }));
+}
+
+// A daily mission's date as the analytics report names it ("3/7/2024").
+std::string ShortDate(const platform::DateTime& dt) {
+    return std::to_string(dt.month) + "/" + std::to_string(dt.day) + "/" + std::to_string(dt.year);
+}
+} // namespace
+
+void UIGameWin::Awake() {
+    if (wired_) {
+        return;
+    }
+    wired_ = true;
+    SetActive(uiGetCrownAniGo, false);
+    SetText(uiScore, "0");
+    SetText(uiTime, "00:00");
+    SetText(uiMoves, "0");
+    // The panel owns its buttons' answers: whatever the scene put there is replaced.
+    if (uiConformBtn != nullptr) {
+        uiConformBtn->onClick = {[this] { OnConfrimBtn(); }};
+    }
+    if (uiCloseBtn != nullptr) {
+        uiCloseBtn->onClick = {[this] { OnConfrimBtn(); }};
+    }
+    if (uiInviteBtn != nullptr) {
+        uiInviteBtn->onClick = {[this] { OnInviteBtn(); }};
+    }
+    if (uiNewGameBtn != nullptr) {
+        uiNewGameBtn->onClick = {[this] { OnNewGameBtn(); }};
+    }
+    playingAni = false;
+}
+
+bool UIGameWin::IsShowing() const {
+    return Object()->ActiveSelf();
+}
+
+void UIGameWin::Show(bool show) {
+    Object()->SetActive(show);
+    // While the panel shows, the controller leaves the Back key to it.
+    GameControl* control = GameControl::gameControl;
+    if (control != nullptr && control->uiControl != nullptr) {
+        control->uiControl->screenOpen = show;
+    }
+    if (!show) {
+        return;
+    }
+    ++showCount;
+    PlaySound("victory-wav");
+    if (ani != nullptr) {
+        ani->Play(kShowClip);
+    }
+    SetActive(uiTipInviteGo, ShowInviteTip());
+}
+
+void UIGameWin::SetData() {
+    ++setDataCount;
+    // A quick second win must not meet the marks and waits of the first.
+    StopAllTasks();
+    playingAni = false;
+    GameControl* control = GameControl::gameControl;
+    platform::Engine::Current().Notifications().Cancel(LocalNotificationManager::kUnfinishGame);
+    if (control != nullptr) {
+        control->SetEmptyHistory();
+    }
+
+    const bool daily = control != nullptr && control->GetGameType() == GameControl::GameType::daily;
+    const platform::DateTime dt =
+        control != nullptr ? control->GameDateTime() : platform::Engine::Current().Clock().Now();
+    SetActive(uiConformBtn != nullptr ? uiConformBtn->Object() : nullptr, daily);
+    SetActive(uiNewGameBtn != nullptr ? uiNewGameBtn->Object() : nullptr, !daily);
+    if (TalkingGameStats* analytics = TalkingGameStats::Instance()) {
+        analytics->WinGame(daily ? "daily" + ShortDate(dt) : "normal");
+    }
+
+    Stats* stats = Stats::Instance();
+    int score = 0;
+    int seconds = 0;
+    int moves = 0;
+    if (stats != nullptr) {
+        stats->Pause();
+        stats->SetWin();
+        score = stats->Score();
+        seconds = stats->TimeElapse();
+        moves = stats->Moves();
+    }
+    const GameSetting* settings = GameSetting::Instance();
+    const int mode = settings != nullptr ? settings->cardMode : 1;
+
+    TotalStats* totals = TotalStats::Instance();
+    ScoreStats* scores = ScoreStats::Instance();
+    DataDaily* results = DataDaily::Instance();
+    if (totals == nullptr || scores == nullptr || results == nullptr) {
+        // Only while the application shuts down.
+        return;
+    }
+    // Against the bests as they stood before this game.
+    const bool newMoves = totals->IsNewBestMoves(mode, moves);
+    const bool newScore = totals->IsNewBestScore(mode, score);
+    const bool newTime = totals->IsNewBestTime(mode, seconds);
+
+    // The month's results before this win is stored.
+    const bool isTopScore = results->TopScoreInMonth(dt.year, dt.month, score);
+    const bool solved = results->Solved(dt.year, dt.month, dt.day);
+    int completedDays = results->GetCompleteCount(dt.year, dt.month);
+    const int daysInMonth = platform::DateTime::DaysInMonth(dt.year, dt.month);
+
+    SetText(uiScore, std::to_string(score));
+    // The clock text of the very seconds recorded, so the panel and the statistics agree.
+    SetText(uiTime, Stats::FormatClock(seconds));
+    SetText(uiMoves, std::to_string(moves));
+
+    const int lastStatus = -1 + DaysWithScore(scores->Get7DaysTopScore());
+    scores->SetTodayScore(score, moves, seconds);
+    if (daily) {
+        results->SetTodayScore(dt.year, dt.month, dt.day, score);
+    }
+    totals->SetGameStats(mode, true, score, moves, seconds);
+
+    const std::vector<ScoreData> today = scores->GetTodayTopScore();
+    SetText(uiTodayBest, std::to_string(today.empty() ? score : today.front().score));
+    SetText(uiRecord, std::to_string(totals->GetTotalStats().bestScore));
+    const int currentStatus = -1 + DaysWithScore(scores->Get7DaysTopScore());
+
+    confirmCallback = nullptr;
+    playGetCrownAni = false;
+    if (daily && !solved) {
+        playGetCrownAni = true;
+        completedDays += 1;
+        if (completedDays == 10 || completedDays == 20 || completedDays == daysInMonth) {
+            confirmCallback = [completedDays] {
+                platform::Engine::Current().Messenger().Broadcast(MessageDefine::ShowDailyWinMedalAniMessage,
+                                                                  completedDays);
+            };
+        } else {
+            confirmCallback = [dt, isTopScore] {
+                platform::Engine::Current().Messenger().Broadcast(MessageDefine::ShowDailyWinCrownAniMessage,
+                                                                  dt, isTopScore);
+            };
+        }
+    } else if (currentStatus > lastStatus) {
+        playGetCrownAni = true;
+        confirmCallback = [currentStatus] {
+            platform::Engine::Current().Messenger().Broadcast(MessageDefine::Show7DayWinCrownAniMessage,
+                                                              currentStatus);
+        };
+    }
+
+    StartTask(PlayGetBestRecords(newMoves, newScore, newTime));
+    if (newMoves || newScore || newTime) {
+        playingAni = true;
+    }
+    StartTask(WaitForAni());
+
+    if (control != nullptr) {
+        control->ShowCards(false);
+        control->ShowDailyBottomTip();
+    }
+}
+
+platform::FrameTask UIGameWin::PlayGetBestRecords(bool move, bool score, bool time) {
+    const bool flags[3] = {move, score, time};
+    platform::Animation* const animations[3] = {bestMoveAni, bestScoreAni, bestTimeAni};
+    for (size_t i = 0; i < 3; ++i) {
+        SetActive(i < uiRecordBar.size() ? uiRecordBar[i] : nullptr, flags[i]);
+        SetActive(i < uiRecordStar.size() ? uiRecordStar[i] : nullptr, flags[i]);
+        if (flags[i] && animations[i] != nullptr) {
+            // The mark waits in its clip's first pose (out of sight) until its turn comes.
+            animations[i]->Play(kRecordClip);
+            animations[i]->Stop();
+        }
+    }
+    co_await platform::WaitSeconds(kRecordDelay);
+    bool any = false;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!flags[i]) {
+            continue;
+        }
+        any = true;
+        if (animations[i] != nullptr) {
+            animations[i]->Play(kRecordClip);
+        }
+    }
+    if (any) {
+        PlaySound("new_record");
+    }
+}
+
+platform::FrameTask UIGameWin::WaitForAni() {
+    co_await platform::WaitSeconds(kButtonsWait);
+    playingAni = false;
+}
+
+void UIGameWin::OnConfrimBtn() {
+    if (playingAni) {
+        return;
+    }
+    if (playGetCrownAni && confirmCallback) {
+        // Cleared first: an announcement is made at most once per win.
+        Callback<> announce = std::move(confirmCallback);
+        confirmCallback = nullptr;
+        announce();
+    }
+    Show(false);
+}
+
+void UIGameWin::OnNewGameBtn() {
+    if (playingAni) {
+        return;
+    }
+    // A new deal forfeits the announcement; nothing may send it later from a hidden panel.
+    confirmCallback = nullptr;
+    Show(false);
+    if (GameControl::gameControl != nullptr) {
+        GameControl::gameControl->StartNewGame();
+    }
+}
+
+void UIGameWin::OnEscapeKeyDown() {
+    OnConfrimBtn();
+}
+
+void UIGameWin::OnInviteBtn() {
+    GameControl* control = GameControl::gameControl;
+    if (control == nullptr) {
+        return;
+    }
+    if (!NeedShowInviteLock()) {
+        control->SendInvitation();
+        return;
+    }
+    if (TalkingGameStats* analytics = TalkingGameStats::Instance()) {
+        analytics->InviteGameWin();
+    }
+    control->ShowInviteAdBox([this](bool invited) {
+        if (!invited) {
+            return;
+        }
+        platform::Engine::Current().Messenger().Broadcast(MessageDefine::ShowFinishInviteMessage);
+        SetActive(uiTipInviteGo, NeedShowInviteLock());
+    });
+}
+
+void UIGameWin::LateUpdate() {
+    if (platform::Engine::Current().GetInput().GetKeyDown(platform::Key::back)) {
+        OnEscapeKeyDown();
+    }
 }

@@ -188,7 +188,11 @@ TEST_F(AutoFinishTest, TheOfferComesWithTheLastTurnAndConfirmingPlaysEveryCardTo
                 EXPECT_EQ(records[i].score, records[i].from == 5 ? 5 : 0) << i;
             }
         }
-        EXPECT_EQ(finish.Table().Score(), total);
+        // The win adds its bonus for a quick game with few moves.
+        const Stats& figures = *Stats::Instance();
+        const int t = figures.TimeElapse();
+        const int m = figures.Moves();
+        EXPECT_EQ(finish.Table().Score(), total + (t != 0 && m != 0 ? (300 / t) * 80 + (52 / m) * 300 : 0));
         // The waste first, then the leftmost column that can give a card, the stock only when nothing plays.
         EXPECT_EQ(played, c.moves);
         win->Show(false);

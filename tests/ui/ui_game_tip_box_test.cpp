@@ -61,6 +61,9 @@ TEST_F(UIGameTipBoxTest, RestartIsOnlyOfferedWhileAGameIsUnderWay) {
     }
     table.Lay(piles);
     ASSERT_TRUE(table.Control().CheckGameWin());
+    // The win screen covers the menu bar until it is closed.
+    table.Game().StepSeconds(1.1);
+    menu_taps::Tap(table, "uiCloseBtn");
     OpenBox();
     EXPECT_FALSE(Box()->uiRestartBtn->IsEnabled());
     menu_taps::Tap(table, "uiRestartBtn");

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform {
+class SceneManager;
+class SceneObject;
+} // namespace platform
+class UIGameTipBox;
+class UIGameWin;
+class UIStatistics;
+
+// The screens that show results, built in code in the portrait design size: the win screen and the
+// statistics screen.
+class ResultScreens {
+public:
+    // The win screen under the UI root, hidden, its buttons answered; registers its clips when needed.
+    static UIGameWin* BuildGameWin(platform::SceneManager& scene, platform::SceneObject* root);
+    // The statistics screen under the UI root, hidden, its buttons answered, and handed to the game menu box
+    // (when given) whose statistics button opens it; registers its clips when needed.
+    static UIStatistics* BuildStatistics(platform::SceneManager& scene, platform::SceneObject* root,
+                                         UIGameTipBox* opener);
+    // Registers the win screen's entrance and new-record clips and the dialogs' opening and closing clips.
+    static void RegisterClips();
+};

@@ -1,0 +1,102 @@
+#include "ui/ui_statistics.h"
+
+#include "core/utils.h"
+#include "flow/game_control.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "stats/total_stats.h"
+#include "ui/ui_constant_string.h"
+
+#include <string>
+
+namespace {
+void SetText(platform::Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+// One column's labels, in the screen's row order.
+struct Column {
+    platform::Label* gamesPlayed;
+    platform::Label* gamesWon;
+    platform::Label* winingStreak;
+    platform::Label* winPercentage;
+    platform::Label* bestMoves;
+    platform::Label* bestTime;
+    platform::Label* bestScore;
+    platform::Label* cumulativeScore;
+};
+
+void Fill(const Column& column, const TotalStats::Stats& stats) {
+    SetText(column.gamesPlayed, std::to_string(stats.gamePlayed));
+    SetText(column.gamesWon, std::to_string(stats.gameWon));
+    SetText(column.winingStreak, std::to_string(stats.winningStreak));
+    SetText(column.winPercentage, stats.WinPercentage());
+    SetText(column.bestMoves, std::to_string(stats.bestMoves));
+    SetText(column.bestTime, stats.BestTime());
+    SetText(column.bestScore, std::to_string(stats.bestScore));
+    SetText(column.cumulativeScore, std::to_string(stats.cumulativeScore));
+}
+} // namespace
+
+void UIStatistics::Awake() {
+    if (wired_) {
+        return;
+    }
+    wired_ = true;
+    for (platform::Button* closer : {uiConfirmBtn, uiCloseBtn}) {
+        if (closer != nullptr) {
+            closer->AddOnClick([this] { OnConfirmBtn(); });
+        }
+    }
+    if (uiResetBtn != nullptr) {
+        uiResetBtn->AddOnClick([this] { OnResetBtn(); });
+    }
+}
+
+void UIStatistics::OnShow() {
+    SetStats();
+    if (ani != nullptr) {
+        ani->Play(kOpenClip);
+    }
+}
+
+void UIStatistics::SetStats() {
+    TotalStats* totals = TotalStats::Instance();
+    if (totals == nullptr) {
+        return;
+    }
+    Fill({uiTotalGamesPlayed, uiTotalGamesWon, uiTotalWiningStreak, uiTotalWinPercentage, uiTotalBestMoves,
+          uiTotalBestTime, uiTotalBestScore, uiTotalCumulativeScore},
+         totals->GetTotalStats());
+    Fill({uiDraw1GamesPlayed, uiDraw1GamesWon, uiDraw1WiningStreak, uiDraw1WinPercentage, uiDraw1BestMoves,
+          uiDraw1BestTime, uiDraw1BestScore, uiDraw1CumulativeScore},
+         totals->GetDraw1Stats());
+    Fill({uiDraw3GamesPlayed, uiDraw3GamesWon, uiDraw3WiningStreak, uiDraw3WinPercentage, uiDraw3BestMoves,
+          uiDraw3BestTime, uiDraw3BestScore, uiDraw3CumulativeScore},
+         totals->GetDraw3Stats());
+}
+
+void UIStatistics::OnConfirmBtn() {
+    OnClose();
+}
+
+void UIStatistics::OnResetBtn() {
+    GameControl* control = GameControl::gameControl;
+    if (control == nullptr) {
+        return;
+    }
+    control->ShowNYMessageBox(
+        Utils::GetLocalizationValue(UIConstantString::STATS_RESET_TIP),
+        [this](bool yes) {
+            if (!yes) {
+                return;
+            }
+            if (TotalStats* totals = TotalStats::Instance()) {
+                totals->ResetData();
+            }
+            SetStats();
+        },
+        false);
+}

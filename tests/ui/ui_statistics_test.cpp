@@ -1,0 +1,144 @@
+#include "core/utils.h"
+#include "flow/game_control.h"
+#include "harness/table_harness.h"
+#include "menu_taps.h"
+#include "platform/ui/label.h"
+#include "stats/total_stats.h"
+#include "ui/ui_constant_string.h"
+#include "ui/ui_message_box_ny.h"
+#include "ui/ui_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// Every value label of the screen by its object's name.
+using Figures = std::map<std::string, std::string>;
+
+Figures Zeros() {
+    Figures figures;
+    for (const char* column : {"uiTotal", "uiDraw1", "uiDraw3"}) {
+        for (const char* row :
+             {"GamesPlayed", "GamesWon", "WiningStreak", "BestMoves", "BestScore", "CumulativeScore"}) {
+            figures[std::string(column) + row] = "0";
+        }
+        figures[std::string(column) + "WinPercentage"] = "0%";
+        figures[std::string(column) + "BestTime"] = "--:--";
+    }
+    return figures;
+}
+
+class UIStatisticsTest : public testing::Test {
+protected:
+    void SetUp() override { table.Boot(); }
+    UIStatistics& Screen() { return *table.Game().Engine().Scenes().FindObjectOfType<UIStatistics>(true); }
+    platform::Preferences& Prefs() { return table.Game().Engine().Prefs(); }
+    // Opens the screen from the game menu box, as the player does.
+    void Open() {
+        menu_taps::Tap(table, "uiGameBtn");
+        table.Game().StepSeconds(0.3);
+        menu_taps::Tap(table, "uiStatsBtn");
+        table.Game().StepSeconds(0.6);
+        ASSERT_TRUE(Screen().IsShowing());
+    }
+    Figures Shown() {
+        Figures figures;
+        for (platform::Label* label : Screen().Object()->GetComponentsInChildren<platform::Label>(true)) {
+            const std::string& name = label->Object()->Name();
+            if (name.rfind("uiTotal", 0) == 0 || name.rfind("uiDraw", 0) == 0) {
+                figures[name] = label->Text();
+            }
+        }
+        return figures;
+    }
+    // One draw-one win of 95 moves in 187 s, two draw-one losses and five draw-three losses.
+    void RecordGames() {
+        TotalStats& totals = *TotalStats::Instance();
+        totals.SetGameStats(1, true, 1320, 95, 187);
+        totals.SetGameStats(1, false, 0, 0, 0);
+        totals.SetGameStats(1, false, 0, 0, 0);
+        for (int i = 0; i < 5; ++i) {
+            totals.SetGameStats(3, false, 0, 0, 0);
+        }
+    }
+    harness::TableHarness table;
+};
+
+TEST_F(UIStatisticsTest, ShowsTheTwentyFourFigures) {
+    Open();
+    EXPECT_EQ(Shown(), Zeros()) << "no games yet";
+    menu_taps::Tap(table, "uiConfirmBtn");
+    table.Game().StepSeconds(0.6);
+
+    RecordGames();
+    Open();
+    Figures expected = Zeros();
+    for (const auto& [name, text] : Figures{{"uiTotalGamesPlayed", "8"},
+                                            {"uiTotalGamesWon", "1"},
+                                            {"uiTotalWinPercentage", "12.5%"},
+                                            {"uiTotalBestMoves", "95"},
+                                            {"uiTotalBestTime", "03:07"},
+                                            {"uiTotalBestScore", "1320"},
+                                            {"uiTotalCumulativeScore", "1320"},
+                                            {"uiDraw1GamesPlayed", "3"},
+                                            {"uiDraw1GamesWon", "1"},
+                                            {"uiDraw1WinPercentage", "33.33%"},
+                                            {"uiDraw1BestMoves", "95"},
+                                            {"uiDraw1BestTime", "03:07"},
+                                            {"uiDraw1BestScore", "1320"},
+                                            {"uiDraw1CumulativeScore", "1320"},
+                                            {"uiDraw3GamesPlayed", "5"}}) {
+        expected[name] = text;
+    }
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(expected.size(), 24u);
+}
+
+TEST_F(UIStatisticsTest, ResetAsksAndOnlyYesWipesTheFigures) {
+    RecordGames();
+    Open();
+    const Figures before = Shown();
+    const std::string draw1 = Prefs().GetString("draw1ModelStats");
+    const std::string draw3 = Prefs().GetString("draw3ModelStats");
+    ASSERT_NE(before, Zeros());
+
+    menu_taps::Tap(table, "uiResetBtn");
+    table.Game().StepSeconds(0.3);
+    UIMessageBoxNY* question = table.Control().uiMessageBoxYN;
+    ASSERT_TRUE(question->Object()->ActiveSelf());
+    EXPECT_EQ(question->uiText->Text(), Utils::GetLocalizationValue(UIConstantString::STATS_RESET_TIP));
+    menu_taps::Tap(table, "uiCancel");
+    table.Game().StepSeconds(0.3);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Prefs().GetString("draw1ModelStats"), draw1);
+    EXPECT_EQ(Prefs().GetString("draw3ModelStats"), draw3);
+
+    menu_taps::Tap(table, "uiResetBtn");
+    table.Game().StepSeconds(0.3);
+    menu_taps::Tap(table, "uiConfirm");
+    table.Game().StepSeconds(0.3);
+    EXPECT_TRUE(Screen().IsShowing()) << "the open screen shows the zeros";
+    EXPECT_EQ(Shown(), Zeros());
+    const std::string zero = R"({"gamePlayed":0,"gameWon":0,"winningStreak":0,"lastGameResult":false,)"
+                             R"("bestMoves":0,"bestScore":0,"bestTime":0,"cumulativeScore":0})";
+    EXPECT_EQ(Prefs().GetString("draw1ModelStats"), zero);
+    EXPECT_EQ(Prefs().GetString("draw3ModelStats"), zero);
+}
+
+TEST_F(UIStatisticsTest, ConfirmAndTheCrossBothClose) {
+    for (const char* button : {"uiConfirmBtn", "uiCloseBtn"}) {
+        Open();
+        table.Game().Backend().RecordedAudio().ClearPlayed();
+        menu_taps::Tap(table, button);
+        table.Game().StepSeconds(0.3);
+        EXPECT_TRUE(Screen().IsShowing()) << button << ": visible while its closing clip plays";
+        table.Game().StepSeconds(0.3);
+        EXPECT_FALSE(Screen().IsShowing()) << button;
+        EXPECT_TRUE(table.Played("main_menu_slide_out-wav"));
+    }
+}
+
+} // namespace

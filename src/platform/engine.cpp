@@ -7,7 +7,9 @@
 #include "platform/time/time.h"
 
 #include <cassert>
+#include <chrono>
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 
@@ -79,6 +81,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Frame() {
     const double seconds = backend_->WaitForNextFrame(targetFrameRate_);
+    const auto workStart = std::chrono::steady_clock::now();
     const Backend::Events events = backend_->PollEvents(input_);
     if (events.quit) {
         // Closing the window ends the app the way a phone does: it goes to the background first, so the
@@ -110,7 +113,21 @@ void Engine::Frame() {
         scenes_->ClearDirty();
         backend_->Present(BuildDrawList());
         ++drawnFrames_;
+        if (firstPresentUnixNanos_ == 0) {
+            firstPresentUnixNanos_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
+        }
+        constexpr size_t kMaxFrameTimes = 100'000;
+        if (frameTimes_.size() < kMaxFrameTimes) {
+            frameTimes_.push_back(
+                std::chrono::duration<float>(std::chrono::steady_clock::now() - workStart).count());
+        }
     }
+}
+
+std::vector<float> Engine::TakeFrameTimes() {
+    return std::exchange(frameTimes_, {});
 }
 
 int Engine::Run(std::int64_t maxFrames) {

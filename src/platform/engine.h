@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -77,6 +78,11 @@ public:
     const DrawList& BuildDrawList();
     // Frames actually drawn so far; an idle scene adds none.
     std::int64_t DrawnFrames() const { return drawnFrames_; }
+    // The work time of each frame that drew since the last call, in seconds (from the end of the wait to
+    // the end of drawing), for frame-time measurements; at most the last 100,000 are kept.
+    std::vector<float> TakeFrameTimes();
+    // When the first frame was presented, in nanoseconds of the system clock since 1970; 0 before it.
+    std::int64_t FirstPresentUnixNanos() const { return firstPresentUnixNanos_; }
 
     // Runs one frame, waiting for it to be due first.
     void Frame();
@@ -116,6 +122,8 @@ private:
     std::function<void(DrawList&)> drawSource_;
     DrawList drawList_;
     std::int64_t drawnFrames_ = 0;
+    std::vector<float> frameTimes_;
+    std::int64_t firstPresentUnixNanos_ = 0;
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
     int exitCode_ = 0;

@@ -3,11 +3,27 @@
 #include "platform/backend.h"
 #include "platform/log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace platform {
+
+namespace {
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return {};
+    }
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+} // namespace
 
 void Resources::RegisterTemplate(const std::string& path, Builder builder) {
     templates_[path] = std::move(builder);
@@ -35,15 +51,35 @@ std::shared_ptr<const Texture> Resources::LoadTexture(const std::string& path) c
         Log::Warning("no texture at " + path);
         return nullptr;
     }
-    std::ifstream in(file->second, std::ios::binary);
-    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    std::shared_ptr<const Texture> texture = decoder_->DecodeImage(bytes, path);
+    std::shared_ptr<const Texture> texture;
+    if (auto pending = pendingTextures_.find(path); pending != pendingTextures_.end()) {
+        texture = pending->second.get();
+        pendingTextures_.erase(pending);
+    } else {
+        texture = decoder_->DecodeImage(ReadBytes(file->second), path);
+    }
     if (!texture) {
         Log::Warning("texture " + file->second + " could not be decoded");
         return nullptr;
     }
     textures_[path] = texture;
     return texture;
+}
+
+SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string name) {
+    Backend* decoder = decoder_;
+    return decodeQueue_->Add([decoder, file = std::move(file), name = std::move(name)] {
+        return std::shared_ptr<const Texture>(decoder->DecodeImage(ReadBytes(file), name));
+    });
+}
+
+void Resources::PrefetchTexture(const std::string& path) {
+    auto file = textureFiles_.find(path);
+    if (textures_.contains(path) || pendingTextures_.contains(path) || file == textureFiles_.end() ||
+        decoder_ == nullptr) {
+        return;
+    }
+    pendingTextures_[path] = DecodeLater(file->second, path);
 }
 
 } // namespace platform
@@ -79,28 +115,34 @@ std::vector<std::string> Resources::SpriteNames(const std::string& atlasName) co
 
 int Resources::LoadArt(const std::string& dataFolder, Backend& backend) {
     namespace fs = std::filesystem;
-    auto readBytes = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>());
-    };
     decoder_ = &backend;
     int loaded = 0;
     std::error_code ec;
     const fs::path atlasFolder = fs::path(dataFolder) / "Atlas";
+    // Smallest picture first: the decode thread then has the start-up screen's small atlas ready first.
+    std::vector<std::pair<std::uintmax_t, fs::path>> indexes;
     for (const auto& entry : fs::directory_iterator(atlasFolder, ec)) {
         if (entry.path().extension() != ".json" || entry.path().stem() == "index") {
             continue;
         }
         fs::path picture = entry.path();
         picture.replace_extension(".png");
-        const auto pixels = readBytes(picture);
-        auto texture = backend.DecodeImage(pixels, picture.string());
-        const auto index = readBytes(entry.path());
-        auto atlas =
-            texture ? SpriteAtlas::FromJson(std::string(index.begin(), index.end()), texture) : nullptr;
+        const std::uintmax_t size = fs::file_size(picture, ec);
+        if (ec) {
+            Log::Warning("atlas " + entry.path().string() + " has no picture");
+            continue;
+        }
+        indexes.emplace_back(size, entry.path());
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (const auto& [size, path] : indexes) {
+        fs::path picture = path;
+        picture.replace_extension(".png");
+        const auto index = ReadBytes(path.string());
+        auto atlas = SpriteAtlas::FromJson(std::string(index.begin(), index.end()),
+                                           DecodeLater(picture.string(), picture.string()));
         if (!atlas) {
-            Log::Warning("atlas " + entry.path().string() + " could not be loaded");
+            Log::Warning("atlas " + path.string() + " could not be loaded");
             continue;
         }
         RegisterAtlas(std::move(atlas));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/texture.h"
+#include "platform/resources/decode_queue.h"
 #include "platform/ui/sprite_atlas.h"
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     bool HasTexture(const std::string& path) const {
         return textures_.contains(path) || textureFiles_.contains(path);
     }
+    // Starts decoding the texture at path on a worker thread, so that a later LoadTexture finds it ready;
+    // does nothing for a texture already decoded or unknown.
+    void PrefetchTexture(const std::string& path);
 
     // Sprite atlases from the generated art; sprite names are unique across them.
     void RegisterAtlas(std::shared_ptr<const SpriteAtlas> atlas);
@@ -42,17 +46,24 @@ public:
     // Every sprite name of one atlas, in name order; empty for an unknown atlas.
     std::vector<std::string> SpriteNames(const std::string& atlasName) const;
     // Loads the atlases of the installed data folder's Atlas/ and notes its Textures/**.png (decoded when
-    // first asked for, by path without extension); returns how many atlases loaded. Missing art logs once and
-    // leaves placeholders.
+    // first asked for, by path without extension); returns how many atlases loaded. The atlases' pictures
+    // decode on worker threads, all at once, and a sprite's first drawing waits for its atlas. Missing art
+    // logs once and leaves placeholders.
     int LoadArt(const std::string& dataFolder, class Backend& backend);
 
 private:
+    // Reads and decodes a picture file on the decode thread.
+    SpriteAtlas::PendingTexture DecodeLater(std::string file, std::string name);
+
     std::map<std::string, Builder> templates_;
     mutable std::map<std::string, std::shared_ptr<const Texture>> textures_;
     std::map<std::string, std::string> textureFiles_;
+    mutable std::map<std::string, SpriteAtlas::PendingTexture> pendingTextures_;
     Backend* decoder_ = nullptr;
     std::vector<std::shared_ptr<const SpriteAtlas>> atlases_;
     std::map<std::string, const SpriteAtlas*> spriteIndex_;
+    // Last, so it is destroyed first: its pictures' decoder must still exist while it finishes.
+    std::unique_ptr<DecodeQueue> decodeQueue_ = std::make_unique<DecodeQueue>();
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 namespace platform {
@@ -102,6 +103,21 @@ FrameTask Screenshot(std::vector<std::string> args, bool* ok) {
     co_return;
 }
 
+// Writes the work time of every frame drawn since the last "frametimes" (or the start), in milliseconds,
+// one a line, and starts counting afresh.
+FrameTask FrameTimes(std::vector<std::string> args, bool* ok) {
+    if (!(*ok = args.size() == 1)) {
+        co_return;
+    }
+    const std::vector<float> times = Engine::Current().TakeFrameTimes();
+    std::ofstream out(args[0], std::ios::trunc);
+    for (const float seconds : times) {
+        out << seconds * 1000 << '\n';
+    }
+    *ok = static_cast<bool>(out);
+    co_return;
+}
+
 FrameTask QuitCommand(std::vector<std::string> /*args*/, bool* ok) {
     *ok = true;
     Engine::Current().Quit();
@@ -130,6 +146,7 @@ void ScriptRunner::RegisterBuiltins() {
     commands_["key"] = KeyCommand;
     commands_["screenshot"] = Screenshot;
     commands_["quit"] = QuitCommand;
+    commands_["frametimes"] = FrameTimes;
 }
 
 void ScriptRunner::RegisterCommand(const std::string& name, Command command) {

@@ -13,9 +13,10 @@
 namespace platform {
 
 // Runs a text script inside the game, one command a line, so that anyone can drive the real game without a
-// screen: "wait SECONDS", "frames N", "tap X Y", "drag X1 Y1 X2 Y2", "key back", "screenshot FILE", "quit".
-// Points are in UI units: origin at the screen's centre, y up, the design size fitted to the window.
-// Blank lines and lines starting with "#" are skipped. Game layers add commands with RegisterCommand.
+// screen: "wait SECONDS", "frames N", "tap X Y", "drag X1 Y1 X2 Y2", "key back", "screenshot FILE",
+// "frametimes FILE" (the work time of each frame drawn since the last one, for measurements), "quit". Points
+// are in UI units: origin at the screen's centre, y up, the design size fitted to the window. Blank lines and
+// lines starting with "#" are skipped. Game layers add commands with RegisterCommand.
 class ScriptRunner : public Component {
 public:
     // One command: takes the words after the command's name, may wait across frames, and reports trouble by

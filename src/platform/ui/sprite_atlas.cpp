@@ -6,12 +6,27 @@
 
 namespace platform {
 
+namespace {
+SpriteAtlas::PendingTexture Ready(std::shared_ptr<const Texture> texture) {
+    std::promise<std::shared_ptr<const Texture>> promise;
+    promise.set_value(std::move(texture));
+    return promise.get_future().share();
+}
+} // namespace
+
 SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<const Texture> texture, float pixelsPerUnit)
+    : SpriteAtlas(std::move(name), Ready(std::move(texture)), pixelsPerUnit) {}
+
+SpriteAtlas::SpriteAtlas(std::string name, PendingTexture texture, float pixelsPerUnit)
     : name_(std::move(name)), texture_(std::move(texture)),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1) {}
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json,
                                                    std::shared_ptr<const Texture> texture) {
+    return FromJson(json, Ready(std::move(texture)));
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json, PendingTexture texture) {
     const nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
     if (index.is_discarded() || !index.is_object() || !index.contains("sprites") ||
         !index["sprites"].is_array()) {

@@ -3,6 +3,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,17 +19,25 @@ struct SpriteInfo {
     float border[4] = {0, 0, 0, 0}; // left, bottom, right, top
 };
 
-// A texture holding many named sprites, with the pixels-per-UI-unit it was drawn at.
+// A texture holding many named sprites, with the pixels-per-UI-unit it was drawn at. The texture may still
+// be decoding when the atlas is made: the sprites' names and places are known at once, and the first
+// drawing waits for the pixels.
 class SpriteAtlas {
 public:
+    // The texture, or one still being decoded.
+    using PendingTexture = std::shared_future<std::shared_ptr<const Texture>>;
+
     SpriteAtlas(std::string name, std::shared_ptr<const Texture> texture, float pixelsPerUnit);
+    SpriteAtlas(std::string name, PendingTexture texture, float pixelsPerUnit);
 
     // Reads the atlas index written by the art generator; nullopt (and a log line) for a damaged index.
     static std::shared_ptr<SpriteAtlas> FromJson(std::string_view json,
                                                  std::shared_ptr<const Texture> texture);
+    static std::shared_ptr<SpriteAtlas> FromJson(std::string_view json, PendingTexture texture);
 
     const std::string& Name() const { return name_; }
-    const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
+    // The texture; waits for it when it is still being decoded. Null when it could not be decoded.
+    const std::shared_ptr<const Texture>& GetTexture() const { return texture_.get(); }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     void Add(SpriteInfo sprite);
     const SpriteInfo* Find(const std::string& spriteName) const;
@@ -37,7 +46,7 @@ public:
 
 private:
     std::string name_;
-    std::shared_ptr<const Texture> texture_;
+    PendingTexture texture_;
     float pixelsPerUnit_;
     std::map<std::string, SpriteInfo> sprites_;
 };

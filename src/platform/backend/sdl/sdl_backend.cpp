@@ -123,6 +123,8 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
               " renderer (" + (accelerated ? "accelerated" : "software") + ") on " +
               (videoDriver != nullptr ? videoDriver : "unknown"));
     drawing_ = std::make_unique<SdlDrawing>(renderer);
+    // The window surface keeps its picture between presents, so only what changed is drawn again.
+    drawing_->SetKeepsPicture(drawing_->DrawsOnCpu());
     UpdateSizes();
 }
 
@@ -213,9 +215,12 @@ Backend::Events SdlBackend::PollEvents(Input& input) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateSizes();
                 redrawNeeded_ = true;
+                // The window's picture is lost: the next frame, whoever draws it, draws all of it.
+                drawing_->Invalidate();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 redrawNeeded_ = true;
+                drawing_->Invalidate();
                 break;
             default:
                 break;
@@ -223,6 +228,7 @@ Backend::Events SdlBackend::PollEvents(Input& input) {
             break;
         case SDL_RENDER_DEVICE_RESET:
             drawing_->ForgetUploads();
+            drawing_->Invalidate();
             redrawNeeded_ = true;
             break;
         default:
@@ -238,6 +244,7 @@ Backend::Events SdlBackend::PollEvents(Input& input) {
 double SdlBackend::WaitForNextFrame(int targetFrameRate) {
     // The window was uncovered or resized and the scene did not change since: show the last frame again.
     if (redrawNeeded_ && hasLastList_ && drawing_) {
+        drawing_->Invalidate();
         Show(lastList_);
     }
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();

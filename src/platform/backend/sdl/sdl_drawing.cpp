@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -52,51 +53,147 @@ bool IsUpright(float degrees) {
     return std::fmod(degrees, 360.0f) == 0.0f;
 }
 
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool SameItem(const DrawItem& a, const DrawItem& b) {
+    return a.texture == b.texture && SameRect(a.source, b.source) && SameRect(a.target, b.target) &&
+           a.rotationDegrees == b.rotationDegrees && a.color == b.color && a.clipped == b.clipped &&
+           (!a.clipped || SameRect(a.clip, b.clip));
+}
+
 } // namespace
 
 SdlDrawing::SdlDrawing(SDL_Renderer* renderer) : renderer_(renderer), life_(std::make_shared<const int>(0)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        scaled_ = std::make_unique<SdlScaledCache>(renderer_);
+    }
 }
 
 SdlDrawing::~SdlDrawing() {
+    scaled_.reset();
     life_.reset();
     SDL_DestroyRenderer(renderer_);
 }
 
 void SdlDrawing::Draw(const DrawList& list) {
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    SDL_Rect area{0, 0, outputWidth_, outputHeight_};
+    const bool partial = keepsPicture_ && hasPrevious_;
+    if (partial) {
+        if (const std::optional<SDL_Rect> changed = ChangedArea(previous_, list)) {
+            area = *changed;
+        }
+    }
+    if (keepsPicture_) {
+        previous_ = list;
+        hasPrevious_ = true;
+    }
+    if (area.w > 0 && area.h > 0) {
+        DrawArea(list, area, partial);
+    }
+    if (scaled_) {
+        scaled_->EndFrame();
+    }
+}
+
+void SdlDrawing::DrawArea(const DrawList& list, const SDL_Rect& area, bool partial) {
+    // The clear fills only the area: SDL_RenderClear would ignore the clip.
+    SDL_RenderSetClipRect(renderer_, &area);
     const SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     // The clip only changes between runs of items, so it is set again only when it differs.
-    bool clipping = false;
-    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Rect clip = area;
     for (const DrawItem& item : list.items) {
+        SDL_Rect wanted = area;
         if (item.clipped) {
-            const SDL_Rect wanted = ToPixels(item.clip);
-            if (wanted.w == 0 || wanted.h == 0) {
+            const SDL_Rect own = ToPixels(item.clip);
+            if (own.w == 0 || own.h == 0 || !SDL_IntersectRect(&own, &area, &wanted)) {
                 continue; // SDL would take an empty clip for none
             }
-            if (!clipping || !SDL_RectEquals(&wanted, &clip)) {
-                clip = wanted;
-                clipping = true;
-                SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        if (partial) {
+            const SDL_Rect bounds = Bounds(item);
+            if (!SDL_HasIntersection(&bounds, &wanted)) {
+                continue;
             }
-        } else if (clipping) {
-            clipping = false;
-            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        if (!SDL_RectEquals(&wanted, &clip)) {
+            clip = wanted;
+            SDL_RenderSetClipRect(renderer_, &clip);
         }
         if (!item.texture) {
             DrawFill(item);
+        } else if (scaled_ && DrawOnCpu(item)) {
+            continue;
         } else if (SDL_Texture* texture = Upload(*item.texture)) {
             DrawTextured(item, texture);
         }
     }
-    if (clipping) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Rect SdlDrawing::Bounds(const DrawItem& item) const {
+    Rect r = item.target;
+    if (!IsUpright(item.rotationDegrees)) {
+        // A turned rectangle stays inside the circle through its corners.
+        const float half = std::sqrt(r.w * r.w + r.h * r.h) / 2;
+        r = {r.x + r.w / 2 - half, r.y + r.h / 2 - half, 2 * half, 2 * half};
     }
+    // Linear filtering reaches a pixel beyond the edges.
+    const int left = static_cast<int>(std::floor(r.x)) - 1;
+    const int top = static_cast<int>(std::floor(r.y)) - 1;
+    const int right = static_cast<int>(std::ceil(r.x + r.w)) + 1;
+    const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+    SDL_Rect bounds{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    if (item.clipped) {
+        const SDL_Rect own = ToPixels(item.clip);
+        SDL_Rect both{0, 0, 0, 0};
+        SDL_IntersectRect(&bounds, &own, &both);
+        bounds = both;
+    }
+    return bounds;
+}
+
+std::optional<SDL_Rect> SdlDrawing::ChangedArea(const DrawList& before, const DrawList& now) const {
+    if (before.items.size() != now.items.size() || !(before.clearColor == now.clearColor)) {
+        return std::nullopt;
+    }
+    SDL_Rect changed{0, 0, 0, 0};
+    auto add = [&changed](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) {
+            return;
+        }
+        if (changed.w == 0) {
+            changed = r;
+        } else {
+            SDL_UnionRect(&changed, &r, &changed);
+        }
+    };
+    for (std::size_t i = 0; i < now.items.size(); ++i) {
+        const DrawItem& a = before.items[i];
+        const DrawItem& b = now.items[i];
+        if (!SameItem(a, b)) {
+            add(Bounds(a));
+            add(Bounds(b));
+        }
+    }
+    const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (changed.w == 0 || !SDL_IntersectRect(&changed, &output, &inside)) {
+        return inside;
+    }
+    // Past half the window a whole redraw costs about the same and is simpler for the blitter.
+    if (static_cast<long>(inside.w) * inside.h * 2 > static_cast<long>(output.w) * output.h) {
+        return std::nullopt;
+    }
+    return inside;
 }
 
 void SdlDrawing::DrawFill(const DrawItem& item) {
@@ -140,6 +237,51 @@ void SdlDrawing::DrawTextured(const DrawItem& item, SDL_Texture* texture) {
     const SDL_Rect* sourcePtr = (source.w > 0 && source.h > 0) ? &source : nullptr;
     const SDL_FRect target{item.target.x, item.target.y, item.target.w, item.target.h};
     SDL_RenderCopyExF(renderer_, texture, sourcePtr, &target, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+bool SdlDrawing::DrawOnCpu(const DrawItem& item) {
+    Rect source = item.source;
+    if (source.w <= 0 || source.h <= 0) {
+        source = {0, 0, static_cast<float>(item.texture->Width()),
+                  static_cast<float>(item.texture->Height())};
+    }
+    Rect target = item.target;
+    if (target.w <= 0 || target.h <= 0) {
+        return true;
+    }
+    if (IsUpright(item.rotationDegrees)) {
+        // Only the part inside the output is drawn: a backdrop far larger than the window would otherwise
+        // be scaled whole.
+        const float left = std::max(target.x, 0.0f);
+        const float top = std::max(target.y, 0.0f);
+        const float right = std::min(target.x + target.w, static_cast<float>(outputWidth_));
+        const float bottom = std::min(target.y + target.h, static_cast<float>(outputHeight_));
+        if (right <= left || bottom <= top) {
+            return true;
+        }
+        const float sx = source.w / target.w;
+        const float sy = source.h / target.h;
+        source = {source.x + (left - target.x) * sx, source.y + (top - target.y) * sy, (right - left) * sx,
+                  (bottom - top) * sy};
+        target = {left, top, right - left, bottom - top};
+    }
+    const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                        static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
+    const int width = static_cast<int>(std::lround(target.w));
+    const int height = static_cast<int>(std::lround(target.h));
+    if (from.w <= 0 || from.h <= 0 || width <= 0 || height <= 0) {
+        return true;
+    }
+    SDL_Texture* copy = scaled_->Get(item.texture, from, width, height);
+    if (copy == nullptr) {
+        return false;
+    }
+    const SDL_Color color = ToSdl(item.color);
+    SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(copy, color.a);
+    const SDL_FRect to{target.x, target.y, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderCopyExF(renderer_, copy, nullptr, &to, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
+    return true;
 }
 
 SDL_Texture* SdlDrawing::Upload(const Texture& texture) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/backend/sdl/sdl_scaled_cache.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -26,17 +28,44 @@ public:
     // Drops the cached texture copies after the renderer lost their contents (a device reset); the old
     // copies stay with the renderer until it goes.
     void ForgetUploads() { life_ = std::make_shared<const int>(0); }
+    // For a target that keeps its picture between frames (a window drawn on the CPU): each Draw then
+    // redraws only the area where the list changed since the last one.
+    void SetKeepsPicture(bool keeps) {
+        keepsPicture_ = keeps;
+        hasPrevious_ = false;
+    }
+    // The next Draw redraws everything (the window was uncovered or resized).
+    void Invalidate() { hasPrevious_ = false; }
+    // Whether this renderer draws on the CPU.
+    bool DrawsOnCpu() const { return scaled_ != nullptr; }
 
     // The renderer drawn with, for presenting or flushing.
     SDL_Renderer* Renderer() const { return renderer_; }
 
 private:
+    void DrawArea(const DrawList& list, const SDL_Rect& area, bool partial);
+    // The window pixels an item may touch.
+    SDL_Rect Bounds(const DrawItem& item) const;
+    // The area where two lists differ (empty when they are the same), or nothing when everything must be
+    // redrawn.
+    std::optional<SDL_Rect> ChangedArea(const DrawList& before, const DrawList& now) const;
     void DrawFill(const DrawItem& item);
     void DrawTextured(const DrawItem& item, SDL_Texture* texture);
+    // A picture on a renderer that draws on the CPU, from a copy of its region already scaled to its size
+    // (whole textures are never uploaded there: the copies are all the renderer needs). False when the
+    // item needs the general path.
+    bool DrawOnCpu(const DrawItem& item);
     // This renderer's copy of the texture, uploaded on first use; null when it cannot be uploaded.
     SDL_Texture* Upload(const Texture& texture);
 
     SDL_Renderer* renderer_;
+    // Set for a renderer that draws on the CPU, which scales pictures slowly.
+    std::unique_ptr<SdlScaledCache> scaled_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    bool keepsPicture_ = false;
+    bool hasPrevious_ = false;
+    DrawList previous_;
     // Expires just before the renderer is destroyed, which frees its textures with it: cached copies
     // from a dead renderer are then neither used nor destroyed twice.
     std::shared_ptr<const int> life_;

@@ -161,7 +161,10 @@ std::shared_ptr<Texture> SdlRasterizer::Decode(std::span<const std::uint8_t> byt
         WarnTooLarge(name, size); // a format whose header we do not read
         return nullptr;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Most pictures decode as RGBA already; only the others pay for a converted copy.
+    SurfacePtr rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? std::move(loaded)
+                          : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         Log::Warning("picture '" + name + "' could not be converted: " + SDL_GetError());
         return nullptr;
@@ -169,15 +172,16 @@ std::shared_ptr<Texture> SdlRasterizer::Decode(std::span<const std::uint8_t> byt
     loaded.reset();
 
     const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
     if (SDL_LockSurface(rgba.get()) != 0) {
         Log::Warning("picture '" + name + "' could not be read: " + SDL_GetError());
         return nullptr;
     }
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(rowBytes * static_cast<std::size_t>(rgba->h));
     const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(y),
-                    rows + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y), rowBytes);
+        const std::uint8_t* row = rows + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y);
+        pixels.insert(pixels.end(), row, row + rowBytes);
     }
     SDL_UnlockSurface(rgba.get());
     return std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels), name);

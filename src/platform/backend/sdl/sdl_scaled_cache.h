@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/render/texture.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace platform {
+
+// For renderers that draw on the CPU: copies of texture regions already scaled to the size they are drawn
+// at, so that a frame blits them as they are instead of rescaling every card and panel every frame.
+// Copies unused for a second are dropped (sooner when only one frame drew them), and the whole cache stays
+// under a memory budget.
+class SdlScaledCache {
+public:
+    explicit SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlScaledCache();
+    SdlScaledCache(const SdlScaledCache&) = delete;
+    SdlScaledCache& operator=(const SdlScaledCache&) = delete;
+
+    // The region source of texture scaled to width x height, made on first use; null when that size is
+    // not worth keeping (too large) or the copy cannot be made.
+    SDL_Texture* Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source, int width,
+                     int height);
+    // Ends a frame: drops the copies no frame has used for a while.
+    void EndFrame();
+
+private:
+    using Key = std::tuple<const Texture*, int, int, int, int, int, int>;
+    struct Entry {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastUsed = 0;
+        // Frames that drew it.
+        std::int64_t framesUsed = 0;
+        std::size_t bytes = 0;
+    };
+
+    void Drop(std::map<Key, Entry>::iterator it);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    std::int64_t frame_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+} // namespace platform

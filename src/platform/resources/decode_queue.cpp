@@ -1,0 +1,52 @@
+#include "platform/resources/decode_queue.h"
+
+namespace platform {
+
+DecodeQueue::~DecodeQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    for (Pending& pending : jobs_) {
+        pending.result.set_value(nullptr);
+    }
+}
+
+std::shared_future<std::shared_ptr<const Texture>> DecodeQueue::Add(Job job) {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(Pending{std::move(job), {}});
+    auto future = jobs_.back().result.get_future().share();
+    // The thread starts with the first picture, so an engine that loads none runs none.
+    if (!worker_.joinable()) {
+        worker_ = std::thread([this] { Work(); });
+    }
+    wake_.notify_one();
+    return future;
+}
+
+void DecodeQueue::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) {
+            return;
+        }
+        Pending pending = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        std::shared_ptr<const Texture> texture;
+        try {
+            texture = pending.job();
+        } catch (...) {
+            // A decoder that throws (out of memory) leaves the picture missing, as a damaged file would.
+        }
+        pending.result.set_value(std::move(texture));
+        lock.lock();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/texture.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+// One worker thread that decodes pictures in the order they were asked for, so that the first ones (the
+// start-up screen's) are ready soonest and only one large picture is being unpacked at a time.
+class DecodeQueue {
+public:
+    using Job = std::function<std::shared_ptr<const Texture>()>;
+
+    DecodeQueue() = default;
+    // Finishes the picture being decoded; the ones still waiting answer null.
+    ~DecodeQueue();
+    DecodeQueue(const DecodeQueue&) = delete;
+    DecodeQueue& operator=(const DecodeQueue&) = delete;
+
+    // Queues a decode; the future holds its picture, or null when it failed.
+    std::shared_future<std::shared_ptr<const Texture>> Add(Job job);
+
+private:
+    struct Pending {
+        Job job;
+        std::promise<std::shared_ptr<const Texture>> result;
+    };
+
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Pending> jobs_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace platform

@@ -12,7 +12,8 @@ template <class T> bool ReadNumber(const std::string& text, T& value) {
 const char* CommandLine::Usage() {
     return "usage: solitaire [--data-dir DIR] [--window WxH] [--headless] [--frames N] [--screenshot "
            "FILE.png]\n"
-           "                 [--lang NAME] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] [--script FILE]\n";
+           "                 [--lang NAME] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] [--script FILE]\n"
+           "                 [--report]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -30,6 +31,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         std::string text;
         if (flag == "--headless") {
             line.headless = true;
+        } else if (flag == "--report") {
+            line.report = true;
         } else if (flag == "--data-dir") {
             if (!value(line.dataDir))
                 return std::nullopt;

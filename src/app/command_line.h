@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::string now; // "YYYY-MM-DD HH:MM:SS": where the wall clock starts
     std::string script;
+    bool report = false; // print the start-up, CPU and memory figures at exit, for the bench scripts
 
     // Reads argv; on a mistake returns nullopt and puts the reason in error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

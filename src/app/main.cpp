@@ -9,8 +9,13 @@
 #include "platform/log.h"
 #include "platform/script/script_runner.h"
 #include "scenes/game_script_commands.h"
+#include "scenes/start_scene.h"
 #include "scenes/table_scene.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,9 +85,30 @@ void LoadLocalization(platform::Engine& engine, const std::string& lang) {
     }
 }
 
+// The figures the bench scripts read: when the first frame was presented (against the clock the script
+// started the process by), the CPU time used and the peak resident memory.
+void PrintReport(const platform::Engine& engine, std::chrono::steady_clock::time_point mainStart) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const double sinceMain =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart).count();
+    std::printf("report first_present_unix_ns %lld\n",
+                static_cast<long long>(engine.FirstPresentUnixNanos()));
+    std::printf("report drawn_frames %lld\n", static_cast<long long>(engine.DrawnFrames()));
+    std::printf("report cpu_seconds %.3f\n", cpu);
+    std::printf("report run_ms %.1f\n", sinceMain);
+    std::printf("report peak_rss_kb %ld\n", usage.ru_maxrss);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto mainStart = std::chrono::steady_clock::now();
+    // Pictures are large, short-lived buffers while they decode; given back to the system as soon as they
+    // are freed, they do not stay in the decode thread's heap for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::string error;
     const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
@@ -119,7 +145,8 @@ int main(int argc, char** argv) {
     engine.GetResources().LoadArt(options.streamingAssetsPath, engine.GetBackend());
 
     TableScene::Register(engine.Scenes());
-    engine.Scenes().LoadScene(TableScene::kSceneName);
+    StartScene::Register(engine.Scenes());
+    engine.Scenes().LoadScene(StartScene::kSceneName);
 
     std::int64_t frames = line->frames;
     if (script) {
@@ -137,6 +164,9 @@ int main(int argc, char** argv) {
     }
 
     const int status = engine.Run(frames);
+    if (line->report) {
+        PrintReport(engine, mainStart);
+    }
     if (!line->screenshot.empty() &&
         !engine.GetBackend().SaveScreenshot(line->screenshot, engine.BuildDrawList())) {
         return status == 0 ? 1 : status;

@@ -33,8 +33,9 @@
 
 namespace {
 
-// How long "button" looks for its object before it gives up.
-constexpr int kButtonPatienceFrames = 30;
+// How long "button" looks for its object before it gives up: long enough for the start-up scene to hand
+// over to the table.
+constexpr int kButtonPatienceFrames = 300;
 // Frames a scripted drag takes between press and release.
 constexpr int kDragSteps = 6;
 // Where a finger takes a card: left of the part a fan's next card covers, and below the top edge, inside
@@ -223,8 +224,13 @@ platform::FrameTask TapCard(std::vector<std::string> args, bool* ok) {
 
 platform::FrameTask DragCard(std::vector<std::string> args, bool* ok) {
     *ok = false;
-    if (args.size() != 3) {
-        platform::Log::Warning("dragcard takes a suit, a rank and a pile index");
+    if (args.size() != 3 && args.size() != 4) {
+        platform::Log::Warning("dragcard takes a suit, a rank, a pile index and optionally a frame count");
+        co_return;
+    }
+    const std::optional<int> steps = args.size() == 4 ? ParseInt(args[3]) : std::optional<int>(kDragSteps);
+    if (!steps || *steps < 1) {
+        platform::Log::Warning("dragcard: the frame count must be at least 1");
         co_return;
     }
     CardBase* card = FindCard("dragcard", args[0], args[1]);
@@ -249,8 +255,8 @@ platform::FrameTask DragCard(std::vector<std::string> args, bool* ok) {
     platform::Input& input = platform::Engine::Current().GetInput();
     input.InjectPointer({platform::PointerSample::Type::down, 0, from->x, from->y});
     co_await platform::NextFrame();
-    for (int step = 1; step <= kDragSteps; ++step) {
-        const float t = static_cast<float>(step) / kDragSteps;
+    for (int step = 1; step <= *steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(*steps);
         input.InjectPointer({platform::PointerSample::Type::move, 0, from->x + (to->x - from->x) * t,
                              from->y + (to->y - from->y) * t});
         co_await platform::NextFrame();

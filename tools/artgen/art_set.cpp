@@ -91,6 +91,7 @@ bool ArtSet::Generate(const std::string& folder) {
     cards = std::make_unique<AtlasBuilder>("Cards");
     ui = std::make_unique<AtlasBuilder>("UI");
     flags = std::make_unique<AtlasBuilder>("Flags");
+    start = std::make_unique<AtlasBuilder>("Start");
     std::atomic<bool> ok = true;
     std::vector<std::thread> workers;
     workers.emplace_back([&] {
@@ -102,6 +103,10 @@ bool ArtSet::Generate(const std::string& folder) {
     workers.emplace_back([&] {
         UiArt::AddAll(*ui);
         ok = ui->Write(folder + "/Atlas") && ok;
+    });
+    workers.emplace_back([&] {
+        UiArt::AddStart(*start);
+        ok = start->Write(folder + "/Atlas") && ok;
     });
     workers.emplace_back([&] {
         FlagArt::AddAll(*flags);
@@ -128,7 +133,7 @@ bool ArtSet::Generate(const std::string& folder) {
         t.join();
     }
     std::ofstream index(folder + "/Atlas/index.json", std::ios::binary);
-    index << "{\"atlases\":[\"Cards\",\"UI\",\"Flags\"]}";
+    index << "{\"atlases\":[\"Cards\",\"UI\",\"Flags\",\"Start\"]}";
     if (!index) {
         std::fprintf(stderr, "artgen: cannot write the atlas index\n");
         return false;

@@ -20,6 +20,7 @@ private:
     std::unique_ptr<AtlasBuilder> cards;
     std::unique_ptr<AtlasBuilder> ui;
     std::unique_ptr<AtlasBuilder> flags;
+    std::unique_ptr<AtlasBuilder> start;
 };
 
 } // namespace artgen

@@ -1054,7 +1054,7 @@ void UiArt::DrawAppIcon(const Canvas& c) {
     CardFan(c, s * 0.5, s * 0.5, s * 0.5);
 }
 
-void UiArt::AddAll(AtlasBuilder& atlas) {
+void UiArt::AddStart(AtlasBuilder& atlas) {
     atlas.Add("UI-Logo", WithShadow(560, 400, 4, 6, 0.4, [](const Canvas& c, cairo_t* cr) {
                   CardFan(c, 280, 150, 200);
                   c.TextPath("Solitaire", "DejaVu Serif", true, 280, 340, 500, 84);
@@ -1062,6 +1062,18 @@ void UiArt::AddAll(AtlasBuilder& atlas) {
                   c.TextPath("Solitaire", "DejaVu Serif", true, 280, 340, 500, 84);
                   Stroke(cr, Hex(0x7A4E0A), 2);
               }));
+    // A small picture of the felt, stretched over the window: a smooth gradient loses nothing by it.
+    atlas.Add("UI-Start-Backdrop", Make(90, 160, [](const Canvas& c, cairo_t* cr) {
+                  cairo_rectangle(cr, 0, 0, 90, 160);
+                  c.FillRadial(Hex(0x2A9454), Hex(0x0B4422), 45, 72, 100);
+              }));
+    atlas.Add("UI-Start-Fill", Make(8, 8, [](const Canvas&, cairo_t* cr) {
+                  cairo_rectangle(cr, 0, 0, 8, 8);
+                  Fill(cr, Hex(0x0B4422));
+              }));
+}
+
+void UiArt::AddAll(AtlasBuilder& atlas) {
     Canvas icon(256, 256);
     DrawAppIcon(icon);
     atlas.Add("UI-App-Icon", std::move(icon));

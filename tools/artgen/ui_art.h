@@ -9,6 +9,9 @@ class UiArt {
 public:
     /// Adds every interface sprite to the atlas.
     static void AddAll(AtlasBuilder& atlas);
+    /// Adds the few sprites of the start-up screen (the logo and its felt), kept in an atlas of their own so
+    /// that the first frame needs only that small picture decoded.
+    static void AddStart(AtlasBuilder& atlas);
     /// Draws the application icon (a green rounded square with a fan of cards) filling the canvas.
     static void DrawAppIcon(const Canvas& canvas);
 };

@@ -1,0 +1,113 @@
+#include "platform/backend/sdl/sdl_context.h"
+#include "platform/backend/sdl/sdl_drawing.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A window drawn on the CPU keeps its picture between frames, so SdlDrawing redraws only where the list
+// changed; whatever it skips must look exactly as a whole redraw would.
+namespace {
+
+using platform::Color;
+using platform::DrawItem;
+using platform::DrawList;
+using platform::Texture;
+
+constexpr int kWidth = 96;
+constexpr int kHeight = 128;
+
+// A texture with a gradient and a soft alpha edge, so scaling and blending both show in the result.
+std::shared_ptr<Texture> Gradient(int width, int height) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(x * 255 / width),
+                                         static_cast<std::uint8_t>(y * 255 / height), 90,
+                                         static_cast<std::uint8_t>(edge ? 120 : 255)});
+        }
+    }
+    return std::make_shared<Texture>(width, height, std::move(pixels), "gradient");
+}
+
+// A surface with a software renderer on it, drawn by one SdlDrawing.
+struct Canvas {
+    explicit Canvas(bool keepsPicture) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        drawing = std::make_unique<platform::SdlDrawing>(SDL_CreateSoftwareRenderer(surface));
+        drawing->SetKeepsPicture(keepsPicture);
+    }
+    ~Canvas() {
+        drawing.reset();
+        SDL_FreeSurface(surface);
+    }
+    void Draw(const DrawList& list) {
+        drawing->Draw(list);
+        SDL_RenderPresent(drawing->Renderer());
+    }
+    std::vector<std::uint8_t> Pixels() const {
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + static_cast<std::size_t>(surface->pitch) * kHeight);
+    }
+    SDL_Surface* surface = nullptr;
+    std::unique_ptr<platform::SdlDrawing> drawing;
+};
+
+class SdlDrawingTest : public testing::Test {
+protected:
+    platform::SdlContext context_;
+};
+
+TEST_F(SdlDrawingTest, RedrawingOnlyTheChangedAreaMatchesAWholeRedraw) {
+    ASSERT_TRUE(context_.Ok());
+    const auto backdrop = Gradient(150, 200);
+    const auto card = Gradient(30, 40);
+    DrawList first;
+    first.clearColor = {0.1f, 0.2f, 0.3f, 1};
+    // Larger than the window, scaled down; a card scaled up; a tinted half-transparent card; a turned one;
+    // one clipped to a panel.
+    first.items.push_back({backdrop, {}, {-20, -30, 140, 190}, 0, Color{}});
+    first.items.push_back({card, {0, 0, 30, 40}, {10, 10, 45, 60}, 0, Color{}});
+    first.items.push_back({card, {5, 5, 20, 30}, {50, 70, 20, 30}, 0, Color{1, 0.5f, 0.5f, 0.6f}});
+    first.items.push_back({card, {}, {30, 80, 30, 40}, 30, Color{}});
+    DrawItem clipped{card, {}, {60, 10, 30, 40}, 0, Color{}};
+    clipped.clipped = true;
+    clipped.clip = {65, 0, 40, 30};
+    first.items.push_back(clipped);
+    first.items.push_back({nullptr, {}, {0, 120, 96, 8}, 0, Color{0, 0, 0, 0.5f}});
+
+    struct Change {
+        const char* what;
+        void (*apply)(DrawList&);
+    };
+    const Change changes[] = {
+        {"a card moves by a fraction of a pixel", [](DrawList& l) { l.items[1].target.x += 7.4f; }},
+        {"the tinted card changes colour",
+         [](DrawList& l) {
+             l.items[2].color = Color{0.2f, 1, 1, 1};
+         }},
+        {"the turned card turns on", [](DrawList& l) { l.items[3].rotationDegrees = 75; }},
+        {"the clipped card moves under its clip", [](DrawList& l) { l.items[4].target.y += 9; }},
+        {"nothing changes", [](DrawList&) {}},
+        {"an item goes", [](DrawList& l) { l.items.pop_back(); }},
+    };
+    for (const Change& change : changes) {
+        DrawList second = first;
+        change.apply(second);
+        Canvas partial(true);
+        partial.Draw(first);
+        partial.Draw(second);
+        Canvas whole(false);
+        whole.Draw(second);
+        EXPECT_EQ(partial.Pixels(), whole.Pixels()) << change.what;
+    }
+}
+
+} // namespace

@@ -45,6 +45,12 @@ bench: build
 	SOLITAIRE_DATA=build/$(PRESET)/data ./build/$(PRESET)/bench/table_bench
 	./build/$(PRESET)/bench/solver_bench
 
+# Renders the screenshot set (start-up, deal, drag, menus, finish, win, statistics) headless into
+# build/screenshots/ and checks each picture.
+screenshots: build
+	$(TEST_ENV) tests/app/screenshots.sh build/$(PRESET)/solitaire build/$(PRESET)/tools/playscript/playscript \
+		build/$(PRESET)/tools/shotcheck/shotcheck build/screenshots
+
 clean:
 	rm -rf build
 

@@ -41,6 +41,9 @@ constexpr int kDragSteps = 6;
 // Where a finger takes a card: left of the part a fan's next card covers, and below the top edge, inside
 // the strip a column's next card leaves visible.
 const platform::Vec3 kGrabOffset{-30, 57, 0};
+// Where "holdcard" left the pointer down, for "release".
+platform::Vec3 heldAt;
+bool holding = false;
 
 // A point in the UI root's units as a window pixel, or nothing without a root.
 std::optional<platform::Vec3> ScreenOfUi(const platform::Vec3& ui) {
@@ -265,6 +268,53 @@ platform::FrameTask DragCard(std::vector<std::string> args, bool* ok) {
     co_await platform::NextFrame();
 }
 
+// "holdcard SUIT RANK DX DY": takes a card (with the cards on it) and moves it by DX, DY UI units over a
+// few frames without letting go, so that a drag in progress can be looked at; "release" lets go.
+platform::FrameTask HoldCard(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    if (args.size() != 4) {
+        platform::Log::Warning("holdcard takes a suit, a rank and a distance DX DY");
+        co_return;
+    }
+    CardBase* card = FindCard("holdcard", args[0], args[1]);
+    const std::optional<int> dx = ParseInt(args[2]);
+    const std::optional<int> dy = ParseInt(args[3]);
+    if (card == nullptr || !dx || !dy) {
+        co_return;
+    }
+    const platform::Vec3 grab = card->GetPosition() + kGrabOffset;
+    const std::optional<platform::Vec3> from = ScreenOfUi(grab);
+    const std::optional<platform::Vec3> to =
+        ScreenOfUi(grab + platform::Vec3(static_cast<float>(*dx), static_cast<float>(*dy), 0));
+    if (!from || !to) {
+        co_return;
+    }
+    *ok = true;
+    platform::Input& input = platform::Engine::Current().GetInput();
+    input.InjectPointer({platform::PointerSample::Type::down, 0, from->x, from->y});
+    co_await platform::NextFrame();
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(kDragSteps);
+        input.InjectPointer({platform::PointerSample::Type::move, 0, from->x + (to->x - from->x) * t,
+                             from->y + (to->y - from->y) * t});
+        co_await platform::NextFrame();
+    }
+    heldAt = *to;
+    holding = true;
+}
+
+platform::FrameTask Release(std::vector<std::string> args, bool* ok) {
+    *ok = args.empty() && holding;
+    if (!*ok) {
+        platform::Log::Warning("release takes no arguments and follows holdcard");
+        co_return;
+    }
+    holding = false;
+    platform::Engine::Current().GetInput().InjectPointer(
+        {platform::PointerSample::Type::up, 0, heldAt.x, heldAt.y});
+    co_await platform::NextFrame();
+}
+
 // Every open screen by its object's name: the dialogs and panels, the win screen, the finish offer.
 nlohmann::ordered_json OpenScreens(platform::SceneManager& scenes) {
     nlohmann::ordered_json names = nlohmann::ordered_json::array();
@@ -347,6 +397,8 @@ void GameScriptCommands::Register(platform::ScriptRunner& runner) {
     runner.RegisterCommand("tapstock", TapStock);
     runner.RegisterCommand("tapcard", TapCard);
     runner.RegisterCommand("dragcard", DragCard);
+    runner.RegisterCommand("holdcard", HoldCard);
+    runner.RegisterCommand("release", Release);
     runner.RegisterCommand("state", State);
     runner.RegisterCommand("clock", Clock);
 }

@@ -86,7 +86,7 @@ UIAutoComplete* TableWidgets::BuildAutoComplete(platform::SceneManager& scene, p
     frame->SetType(platform::Sprite::Type::sliced);
     frame->SetSize(kOfferWidth, kOfferHeight);
 
-    platform::SceneObject* buttonGo = frameGo->CreateChild("Confirm");
+    platform::SceneObject* buttonGo = frameGo->CreateChild("uiAutoCompleteBtn");
     auto* buttonLook = buttonGo->AddComponent<platform::Sprite>();
     buttonLook->SetSpriteName("UI-Button-Green");
     buttonLook->SetType(platform::Sprite::Type::sliced);

@@ -1,7 +1,11 @@
-// playscript STATE.json: reads a table written by the game's "state" script command, solves it with full
-// information, and prints the script lines that play the solution through the real table ("tapstock",
-// "tapcard SUIT RANK" for a card going up to its foundation, "dragcard SUIT RANK PILE" for a card or run
-// going onto a column), each followed by a short wait for the cards to land.
+// playscript [--split PREFIX] STATE.json: reads a table written by the game's "state" script command, solves
+// it with full information, and prints the script lines that play the solution through the real table
+// ("tapstock", "tapcard SUIT RANK" for a card going up to its foundation, "dragcard SUIT RANK PILE" for a
+// card or run going onto a column), each followed by a short wait for the cards to land.
+// With --split the lines go to three files instead, for the screenshot script: PREFIX.opening up to the
+// first moment a column is as long as it ever gets, PREFIX.middle from there to the point where the table
+// offers to finish by itself, PREFIX.rest the remainder; PREFIX.hold gets a "holdcard" line that lifts
+// the long column's face-up run.
 
 #include "solver/move_checker.h"
 #include "solver/position.h"
@@ -15,6 +19,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,17 +112,75 @@ std::string CommandFor(const solver::Move& move, const solver::Position& before)
     return "";
 }
 
+// The longest tableau column of a position.
+size_t LongestColumn(const solver::Position& position) {
+    size_t longest = 0;
+    for (const auto& column : position.columns) {
+        longest = std::max(longest, column.size());
+    }
+    return longest;
+}
+
+// Whether the table offers the automatic finish: every tableau card face up and, in draw three, at most
+// one card left between stock and waste.
+bool AtGamePoint(const solver::Position& position) {
+    for (int down : position.faceDown) {
+        if (down > 0) {
+            return false;
+        }
+    }
+    return position.drawCount == 1 || (position.stock.empty() && position.waste.size() <= 1);
+}
+
+// "holdcard" for the face-up run of the longest column, lifted up and to the side.
+std::string HoldLongestRun(const solver::Position& position) {
+    size_t best = 0;
+    for (size_t c = 1; c < position.columns.size(); ++c) {
+        if (position.columns[c].size() > position.columns[best].size()) {
+            best = c;
+        }
+    }
+    const auto& column = position.columns[best];
+    const size_t firstUp = static_cast<size_t>(position.faceDown[best]);
+    if (firstUp >= column.size()) {
+        return "";
+    }
+    const int dx = best < 3 ? 160 : -160;
+    return "holdcard " + Name(column[firstUp]) + " " + std::to_string(dx) + " 60";
+}
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::trunc);
+    for (const std::string& line : lines) {
+        out << line << '\n';
+    }
+    return static_cast<bool>(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: playscript STATE.json\n");
+    std::string split;
+    std::string statePath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--split" && i + 1 < argc) {
+            split = argv[++i];
+        } else if (statePath.empty() && arg.rfind("--", 0) != 0) {
+            statePath = arg;
+        } else {
+            statePath.clear();
+            break;
+        }
+    }
+    if (statePath.empty()) {
+        std::fprintf(stderr, "usage: playscript [--split PREFIX] STATE.json\n");
         return 2;
     }
-    std::ifstream in(argv[1]);
+    std::ifstream in(statePath);
     const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
     if (state.is_discarded() || !state.is_object() || !state.contains("piles")) {
-        std::fprintf(stderr, "playscript: %s is not a table state\n", argv[1]);
+        std::fprintf(stderr, "playscript: %s is not a table state\n", statePath.c_str());
         return 2;
     }
     std::string error;
@@ -137,6 +200,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playscript: the table is not won within the budget\n");
         return 1;
     }
+    // Each move's script lines, and the position after it.
+    std::vector<std::string> lines;
+    std::vector<solver::Position> after;
     solver::MoveChecker checker(*position);
     for (const solver::Move& move : result.moves) {
         const std::string command = CommandFor(move, checker.Current());
@@ -144,7 +210,38 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "playscript: the solution does not replay\n");
             return 1;
         }
-        std::printf("%s\n%s\n", command.c_str(), kSettle);
+        lines.push_back(command + "\n" + kSettle);
+        after.push_back(checker.Current());
+    }
+    if (split.empty()) {
+        for (const std::string& line : lines) {
+            std::printf("%s\n", line.c_str());
+        }
+        return 0;
+    }
+    size_t longest = 0;
+    for (const solver::Position& p : after) {
+        longest = std::max(longest, LongestColumn(p));
+    }
+    size_t opening = 0;
+    while (opening < after.size() && LongestColumn(after[opening]) < longest) {
+        ++opening;
+    }
+    size_t middle = opening + 1;
+    while (middle < after.size() && !AtGamePoint(after[middle - 1])) {
+        ++middle;
+    }
+    opening = std::min(opening + 1, lines.size());
+    middle = std::clamp(middle, opening, lines.size());
+    const bool ok =
+        WriteLines(split + ".opening", {lines.begin(), lines.begin() + static_cast<long>(opening)}) &&
+        WriteLines(split + ".middle",
+                   {lines.begin() + static_cast<long>(opening), lines.begin() + static_cast<long>(middle)}) &&
+        WriteLines(split + ".rest", {lines.begin() + static_cast<long>(middle), lines.end()}) &&
+        WriteLines(split + ".hold", {opening > 0 ? HoldLongestRun(after[opening - 1]) : ""});
+    if (!ok) {
+        std::fprintf(stderr, "playscript: cannot write %s.*\n", split.c_str());
+        return 1;
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "core/message_define.h"
 #include "core/utils.h"
 #include "flow/solvable_data.h"
+#include "flow/ui_auto_complete.h"
 #include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -68,7 +69,8 @@ void GameControl::Awake() {
     cardSiteList = rules->GetCardSites();
     cardAnchorList = rules->GetCardAnchor();
     CreateCards();
-    SetLayout();
+    // The piles need their places before the first frame; the layout switcher applies the real layout then.
+    ChangePortraitLayout();
     platform::MessageHub& hub = engine.Messenger();
     listeners_.push_back(
         hub.AddListener(MessageDefine::ShowFinishRateMessage, [this] { showRateFinish = true; }));
@@ -138,12 +140,73 @@ void GameControl::CreateCards() {
     }
 }
 
-void GameControl::SetLayout() {
-    const auto& slots = MoveRule::Instance()->allCardSlot;
-    for (size_t i = 0; i < slots.size() && i < allCardSlot.size(); ++i) {
-        if (slots[i] != nullptr && allCardSlot[i] != nullptr) {
-            slots[i]->SetParent(allCardSlot[i]);
+namespace {
+// Pile indices of the stock and the waste; foundations are 0 to 3.
+constexpr int kStockPile = 6;
+constexpr int kWastePile = 5;
+// Half of the waste's fan: mirroring keeps the fan's extent, not its anchor card.
+constexpr float kWasteMirrorShift = 70;
+
+// Attaches each pile to the point its pile index maps to.
+void PlacePiles(const std::vector<platform::SceneObject*>& points, const int (&pointOfPile)[14]) {
+    const auto& piles = MoveRule::Instance()->allCardSlot;
+    for (size_t pile = 0; pile < piles.size() && pile < 14; ++pile) {
+        const int point = pointOfPile[pile];
+        if (piles[pile] != nullptr && point >= 0 && static_cast<size_t>(point) < points.size() &&
+            points[static_cast<size_t>(point)] != nullptr) {
+            piles[pile]->SetParent(points[static_cast<size_t>(point)]);
         }
+    }
+}
+
+bool LeftHanded() {
+    const GameSetting* settings = GameSetting::Instance();
+    return settings != nullptr && settings->leftHanded == 1;
+}
+} // namespace
+
+void GameControl::ChangePortraitLayout() {
+    // The empty pile 4 rests on the point no pile uses in each hand.
+    static constexpr int kRightHanded[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    static constexpr int kLeftHanded[14] = {3, 4, 5, 6, 1, 2, 0, 7, 8, 9, 10, 11, 12, 13};
+    PlacePiles(allCardSlot, LeftHanded() ? kLeftHanded : kRightHanded);
+    HideHintFrame();
+}
+
+void GameControl::ChangeLandscapeLayout() {
+    if (allCardSlotLandscape.size() > static_cast<size_t>(kStockPile) && allCardSlotLandscape[kStockPile]) {
+        const float x = allCardSlotLandscape[kStockPile]->LocalPosition().x;
+        const bool left = LeftHanded();
+        if ((left && x > 0) || (!left && x <= 0)) {
+            auto mirror = [this](int point, float shift) {
+                if (platform::SceneObject* at = allCardSlotLandscape[static_cast<size_t>(point)]) {
+                    platform::Vec3 p = at->LocalPosition();
+                    p.x = shift - p.x;
+                    at->SetLocalPosition(p);
+                }
+            };
+            mirror(kStockPile, 0);
+            mirror(kWastePile, kWasteMirrorShift);
+            for (int foundation = 0; foundation < 4; ++foundation) {
+                mirror(foundation, 0);
+            }
+            HideHintFrame();
+        }
+    }
+    static constexpr int kSamePoints[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    PlacePiles(allCardSlotLandscape, kSamePoints);
+}
+
+void GameControl::SetLayout() {
+    HideHintFrame();
+    if (GameInProgress() && uiControl != nullptr && uiControl->bottom != nullptr) {
+        uiControl->bottom->ShowFlashing(false);
+    }
+    if (uiAutoComplete != nullptr && uiAutoComplete->IsShowing()) {
+        uiAutoComplete->SetLayout();
+    }
+    if (BannerController* banner = BannerController::Instance()) {
+        ShowBanner(banner->ShowBanner());
     }
 }
 

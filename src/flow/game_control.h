@@ -59,6 +59,8 @@ public:
     std::vector<CardAnchor*> cardAnchorList;
     // The fourteen placement points of the portrait layout, by pile index; filled when the scene is built.
     std::vector<platform::SceneObject*> allCardSlot;
+    // The fourteen placement points of the landscape layout, as built for right-handed play.
+    std::vector<platform::SceneObject*> allCardSlotLandscape;
     // The parent of all 52 cards; filled when the scene is built.
     platform::SceneObject* uiCardsContainerGo = nullptr;
     // The table area and the top bar, shown and hidden together; filled when the scene is built.
@@ -160,7 +162,12 @@ public:
     void ShowLeaderBoard();
     // The game-service sign-in answered (called from the Android side by name).
     void OnGameServicesSignInCallback(const std::string& result);
-    // Attaches every pile to its placement point.
+    // Places the piles on the portrait points: stock, waste and foundations mirrored for left-handed play.
+    void ChangePortraitLayout();
+    // Places the piles on the landscape points, first mirroring the stock, waste and foundation points in
+    // place when they sit on the wrong side for the player's hand.
+    void ChangeLandscapeLayout();
+    // The controller's part of a layout change: hint frame, new-game flashing, finish offer and banner.
     void SetLayout();
 
     // Shows the backdrop the settings name: a built-in picture, or a picture file of the player's.

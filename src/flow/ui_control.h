@@ -4,7 +4,7 @@
 #include "ui/ui_bottom.h"
 
 // Orientation, layout and the switcher between the screens of the two layouts. Stand-in until the layout
-// work lands: one portrait layout, no screens of its own to close.
+// work lands: it applies the portrait layout and has no screens of its own to close.
 class UIControl : public platform::Component {
 public:
     // The visible menu bar.
@@ -15,7 +15,7 @@ public:
     bool screenOpen = false;
 
     // Sets orientation and layout up on the controller's first frame.
-    void Init() {}
+    void Init();
     // Offers the Back key to the open screen (the menu bar's game menu box among them); true when one took
     // it.
     bool OnEscapeKeyDown() {

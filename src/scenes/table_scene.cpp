@@ -41,6 +41,27 @@ platform::Vec3 TableScene::PortraitPosition(int index) {
     return {kLeftX + kPitch * static_cast<float>(index - 7), kColumnsY};
 }
 
+platform::Vec3 TableScene::LandscapePosition(int index) {
+    // Right-handed as built: foundations in two rows on the left, the stock top right with the waste
+    // fanned below it, the columns centred so that mirroring the sides leaves them in place.
+    constexpr float kRowY = 200;
+    constexpr float kSecondRowY = 40;
+    constexpr float kSideX = 560;
+    if (index >= 0 && index <= 3) {
+        return {-kSideX + kPitch * static_cast<float>(index % 2), index < 2 ? kRowY : kSecondRowY};
+    }
+    if (index == 4) {
+        return {kSideX, kSecondRowY - 160};
+    }
+    if (index == 5) {
+        return {kSideX, kSecondRowY};
+    }
+    if (index == 6) {
+        return {kSideX, kRowY};
+    }
+    return {kLeftX + kPitch * static_cast<float>(index - 7), kRowY};
+}
+
 GameControl* TableScene::Build(platform::SceneManager& scene) {
     auto& resources = platform::Engine::Current().GetResources();
     if (!resources.HasTemplate(CardBase::kTemplate)) {
@@ -61,10 +82,14 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     // The controller wakes up once its scene links are set.
     controlGo->SetActive(false);
     auto* control = controlGo->AddComponent<GameControl>();
+    platform::SceneObject* landscapeSlots = table->CreateChild("SlotsLandscape");
     for (int i = 0; i < 14; ++i) {
         platform::SceneObject* point = slots->CreateChild("Slot_" + std::to_string(i));
         point->SetLocalPosition(PortraitPosition(i));
         control->allCardSlot.push_back(point);
+        platform::SceneObject* landscape = landscapeSlots->CreateChild("Slot_" + std::to_string(i));
+        landscape->SetLocalPosition(LandscapePosition(i));
+        control->allCardSlotLandscape.push_back(landscape);
     }
     control->uiCardsContainerGo = cards;
     control->uiTableGo = table;

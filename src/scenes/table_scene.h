@@ -22,4 +22,6 @@ public:
     // The portrait placement point of a pile, in UI units from the table's centre: the top row holds the
     // foundations, the stock and the waste, the seven columns lie below, 100 units apart.
     static platform::Vec3 PortraitPosition(int index);
+    // The landscape placement point of a pile, as built for right-handed play (1280 x 720 design).
+    static platform::Vec3 LandscapePosition(int index);
 };

@@ -124,10 +124,11 @@ TEST_F(GameFlowTest, TheDebugDealLaysItsColumnsAndTwentyFourStockCards) {
     EXPECT_FALSE(Prefs().GetString("CardAnchor_13").empty()) << "the restart snapshot";
 
     EXPECT_EQ(Count(table.Sounds(), "new_deal-wav"), 4);
-    // The banner is asked for once at start-up and once half a second after the player may play.
+    // The banner is asked for at start-up (by the layout, then by the controller) and once half a second
+    // after the player may play.
     AdSdk* ads = AdSdk::Instance();
     table.Game().StepSeconds(1);
-    ASSERT_EQ(ads->Count("showBanner"), 2);
+    ASSERT_EQ(ads->Count("showBanner"), 3);
     const double bannerAt = ads->calls.back().name == "showBanner" ? ads->calls.back().gameTime : -1;
     EXPECT_NEAR(bannerAt - freeAt, 0.5, 1.0 / 30);
 }

@@ -92,8 +92,14 @@ void CardBase::SetCard(Suit s, int r, bool f) {
     for (size_t i = 0; i < 2 && i < cardColorStyle.size(); ++i) {
         const bool s2 = i == 1;
         cardColorStyle[i]->SetSpriteName(Format(s2 ? suitSpriteS2 : suitSprite, name));
-        cardNumberStyle[i]->SetSpriteName(
-            Format(red ? (s2 ? cardRedNumS2 : cardRedNum) : (s2 ? cardBlackNumS2 : cardBlackNum), number));
+        const char* numberFormat =
+            red ? (s2 ? cardRedNumS2 : cardRedNum) : (s2 ? cardBlackNumS2 : cardBlackNum);
+        if (s2 && suit == Suit::Diamonds) {
+            numberFormat = cardBlueNumS2;
+        } else if (s2 && suit == Suit::Clubs) {
+            numberFormat = cardGreenNumS2;
+        }
+        cardNumberStyle[i]->SetSpriteName(Format(numberFormat, number));
         if (rank >= 1 && rank <= 10) {
             cardColorBigStyle[i]->SetSpriteName(Format(s2 ? suitSpriteS2 : suitSprite, name));
         } else if (rank == 11) {

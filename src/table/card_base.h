@@ -182,6 +182,9 @@ private:
     static constexpr const char* suitSpriteS2 = "Card-Color-{0}-s2";
     static constexpr const char* cardBlackNumS2 = "Card-Black-Num-{0}-s2";
     static constexpr const char* cardRedNumS2 = "Card-Red-Num-{0}-s2";
+    // The easy-to-read face gives diamonds and clubs colours of their own, so all four suits differ.
+    static constexpr const char* cardBlueNumS2 = "Card-Blue-Num-{0}-s2";
+    static constexpr const char* cardGreenNumS2 = "Card-Green-Num-{0}-s2";
     static constexpr const char* cardJackS2 = "Card-Texture-Jack{0}-s2";
     static constexpr const char* cardQueenS2 = "Card-Texture-Queen{0}-s2";
     static constexpr const char* cardKingS2 = "Card-Texture-King{0}-s2";

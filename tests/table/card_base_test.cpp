@@ -45,13 +45,15 @@ TEST_F(CardBaseTest, SpritesAreNamedForBothStyles) {
         const char* color;
         const char* number;
         const char* big;
+        // Style 1 gives each suit its own colour: diamonds blue, clubs green.
+        const char* number2;
     };
     const Case cases[] = {
-        {"AH", "Card-Color-Hearts", "Card-Red-Num-01", "Card-Color-Hearts"},
-        {"TD", "Card-Color-Diamonds", "Card-Red-Num-10", "Card-Color-Diamonds"},
-        {"JC", "Card-Color-Clubs", "Card-Black-Num-11", "Card-Texture-JackClubs"},
-        {"QH", "Card-Color-Hearts", "Card-Red-Num-12", "Card-Texture-QueenHearts"},
-        {"KS", "Card-Color-Spades", "Card-Black-Num-13", "Card-Texture-KingSpades"},
+        {"AH", "Card-Color-Hearts", "Card-Red-Num-01", "Card-Color-Hearts", "Card-Red-Num-01-s2"},
+        {"TD", "Card-Color-Diamonds", "Card-Red-Num-10", "Card-Color-Diamonds", "Card-Blue-Num-10-s2"},
+        {"JC", "Card-Color-Clubs", "Card-Black-Num-11", "Card-Texture-JackClubs", "Card-Green-Num-11-s2"},
+        {"QH", "Card-Color-Hearts", "Card-Red-Num-12", "Card-Texture-QueenHearts", "Card-Red-Num-12-s2"},
+        {"KS", "Card-Color-Spades", "Card-Black-Num-13", "Card-Texture-KingSpades", "Card-Black-Num-13-s2"},
     };
     for (const Case& c : cases) {
         const CardBase* card = table.Card(c.code);
@@ -59,7 +61,7 @@ TEST_F(CardBaseTest, SpritesAreNamedForBothStyles) {
         EXPECT_EQ(card->cardNumberStyle[0]->SpriteName(), c.number);
         EXPECT_EQ(card->cardColorBigStyle[0]->SpriteName(), c.big);
         EXPECT_EQ(card->cardColorStyle[1]->SpriteName(), std::string(c.color) + "-s2");
-        EXPECT_EQ(card->cardNumberStyle[1]->SpriteName(), std::string(c.number) + "-s2");
+        EXPECT_EQ(card->cardNumberStyle[1]->SpriteName(), c.number2);
         EXPECT_EQ(card->cardColorBigStyle[1]->SpriteName(), std::string(c.big) + "-s2");
     }
 }

@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -80,8 +81,13 @@ void LoadLocalization(platform::Engine& engine, const std::string& lang) {
     if (auto text = ReadFile(engine.Options().streamingAssetsPath + "/Localization.csv")) {
         table.LoadCsv(*text);
     }
-    if (!lang.empty() && !table.SetLanguage(lang)) {
-        platform::Log::Warning("unknown language " + lang + "; keeping " + table.Language());
+    // --lang stands in for the device's language; a language the player chose still wins.
+    if (!lang.empty()) {
+        const auto& known = table.Languages();
+        if (std::find(known.begin(), known.end(), lang) == known.end()) {
+            platform::Log::Warning("unknown language " + lang + "; the game shows English");
+        }
+        engine.GetBackend().SetSystemLanguage(lang);
     }
 }
 

@@ -55,6 +55,7 @@ void GameControl::Awake() {
     platform::Engine& engine = platform::Engine::Current();
     engine.SetTargetFrameRate(60);
     gameControl = this;
+    SetLanguage();
     // Asked for now so that the deal tables start loading at once.
     SolvableData::Instance();
     gameInit = true;

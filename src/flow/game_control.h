@@ -204,6 +204,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Picks the display language when the controller is created: the player's choice, else the device's
+    // language when the table has it, else English (traditional characters for a device that says only
+    // "Chinese").
+    void SetLanguage();
     void CreateCards();
     // Whether the daily notice is due at start-up: the stored day differs from today (storing today when
     // none is stored).

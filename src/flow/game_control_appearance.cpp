@@ -1,8 +1,10 @@
-// The controller's appearance work: the backdrop behind the table and the cards' back and face style.
+// The controller's appearance work: the backdrop behind the table, the cards' back and face style, and the
+// display language.
 
 #include "flow/game_control.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_texture.h"
@@ -73,4 +75,24 @@ void GameControl::ChangeCardFront() {
             card->SetStyle(settings->style);
         }
     }
+}
+
+void GameControl::SetLanguage() {
+    platform::Engine& engine = platform::Engine::Current();
+    platform::Localization& table = engine.GetLocalization();
+    const GameSetting* settings = GameSetting::Instance();
+    if (settings != nullptr && !settings->language.empty()) {
+        if (!table.SetLanguage(settings->language)) {
+            platform::Log::Warning("[GameControl] the chosen language " + settings->language +
+                                   " is not in the table; keeping " + table.Language());
+        }
+        return;
+    }
+    const std::string& device = engine.GetBackend().SystemLanguage();
+    const auto& known = table.Languages();
+    if (std::find(known.begin(), known.end(), device) != known.end()) {
+        table.SetLanguage(device);
+        return;
+    }
+    table.SetLanguage(device == "Chinese" ? "ChineseTraditional" : "English");
 }

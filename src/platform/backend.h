@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -55,6 +56,14 @@ public:
     virtual TextExtent MeasureText(const std::string& utf8, int pixelSize, bool /*bold*/) {
         return Rasterizer::EstimateText(utf8, pixelSize);
     }
+    // The device's language, named as the localisation table names languages ("English", "French",
+    // "ChineseSimplified", "Chinese" for Chinese of no known script); "English" unless set.
+    const std::string& SystemLanguage() const { return systemLanguage_; }
+    // Set by the backend from the desktop's locale, or by the command line and tests.
+    void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
+
+private:
+    std::string systemLanguage_ = "English";
 };
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "scenes/message_boxes.h"
 
-#include "core/utils.h"
 #include "flow/game_control.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
@@ -47,8 +46,8 @@ Box* BuildBox(platform::SceneManager& scene, platform::SceneObject* root, const 
     platform::SceneObject* header = box->CreateChild("Header");
     header->SetLocalPosition({0, kHeight / 2 - kHeaderHeight / 2});
     UiBuilder::AddSprite(header, "UI-Panel-Header", kWidth, kHeaderHeight, 2, true);
-    UiBuilder::AddLabel(header->CreateChild("Title"), Utils::GetLocalizationValue("Solitaire"), kWidth - 80,
-                        kHeaderHeight - 26, 36, 3, true)
+    UiBuilder::AddCaption(header->CreateChild("Title"), "Solitaire", kWidth - 80, kHeaderHeight - 26, 36, 3,
+                          true)
         ->SetColor(kTitle);
 
     platform::SceneObject* textGo = box->CreateChild("uiText");

@@ -1,6 +1,5 @@
 #include "scenes/result_screens.h"
 
-#include "core/utils.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/animation.h"
@@ -75,8 +74,7 @@ platform::Label* Text(platform::SceneObject* parent, const std::string& name, co
 
 platform::Label* Caption(platform::SceneObject* parent, const std::string& key, float x, float y, float w,
                          float h, float size, int depth) {
-    return Text(parent, "Caption", Utils::GetLocalizationValue(key), x, y, w, h, size, false, kSoftInk,
-                depth);
+    return UiBuilder::Localize(Text(parent, "Caption", key, x, y, w, h, size, false, kSoftInk, depth), key);
 }
 
 // One figure of the win screen: an inset row with an icon, a caption and the value, and the new-record bar
@@ -99,7 +97,7 @@ WinRow AddWinRow(platform::SceneObject* box, const std::string& name, const std:
 
     platform::SceneObject* bar = Child(row, "RecordBar", 190, 0);
     UiBuilder::AddSprite(bar, "UI-Record-Bar", 136, 50, 4, true);
-    Text(bar, "Label", Utils::GetLocalizationValue("New Record"), 0, 1, 116, 34, 22, true, kWhite, 5);
+    UiBuilder::Localize(Text(bar, "Label", "New Record", 0, 1, 116, 34, 22, true, kWhite, 5), "New Record");
     platform::SceneObject* star = Child(row, "RecordStar", kRowWidth / 2 - 14, kRowHeight / 2 - 10);
     UiBuilder::AddSprite(star, "UI-Star", 56, 56, 6);
     bar->SetActive(false);
@@ -122,8 +120,8 @@ platform::Button* AddIconButton(platform::SceneObject* parent, const std::string
     platform::SceneObject* go = Child(parent, name, x, y);
     UiBuilder::AddSprite(go, face, w, kButtonHeight, 3, true);
     UiBuilder::AddSprite(Child(go, "Icon", -w / 2 + 44, 2), icon, 48, 48, 4);
-    Text(go, "Label", Utils::GetLocalizationValue(caption), 26, 3, w - 100, kButtonHeight - 28, 30, true,
-         kWhite, 4);
+    UiBuilder::Localize(Text(go, "Label", caption, 26, 3, w - 100, kButtonHeight - 28, 30, true, kWhite, 4),
+                        caption);
     auto* button = go->AddComponent<platform::Button>();
     button->pressedScale = 0.95f;
     return button;
@@ -139,8 +137,8 @@ platform::SceneObject* AddDialogBox(platform::SceneObject* object, const std::st
     box->AddComponent<platform::BoxCollider>();
     platform::SceneObject* header = Child(box, "Header", 0, h / 2 - kHeaderHeight / 2);
     UiBuilder::AddSprite(header, "UI-Panel-Header", w, kHeaderHeight, 2, true);
-    Text(header, "Title", Utils::GetLocalizationValue(title), 0, 0, w - 160, kHeaderHeight - 26, 38, true,
-         kWhite, 3);
+    UiBuilder::Localize(Text(header, "Title", title, 0, 0, w - 160, kHeaderHeight - 26, 38, true, kWhite, 3),
+                        title);
     platform::SceneObject* close = Child(header, "uiCloseBtn", w / 2 - 46, 0);
     UiBuilder::AddSprite(close, "UI-Close", 56, 56, 4);
     *cross = close->AddComponent<platform::Button>();
@@ -212,8 +210,8 @@ UIGameWin* ResultScreens::BuildGameWin(platform::SceneManager& scene, platform::
 
     platform::SceneObject* ribbon = Child(box, "Title", 0, top - 20);
     UiBuilder::AddSprite(ribbon, "UI-Ribbon", 540, 112, 4, true);
-    Text(ribbon, "Label", Utils::GetLocalizationValue("Congratulations!"), 0, 8, 380, 56, 40, true, kWhite,
-         5);
+    UiBuilder::Localize(Text(ribbon, "Label", "Congratulations!", 0, 8, 380, 56, 40, true, kWhite, 5),
+                        "Congratulations!");
 
     // The rows top to bottom as the top bar orders its figures; the marks are kept as moves, score, time.
     const WinRow score = AddWinRow(box, "ScoreRow", "uiScore", "UI-Icon-Score", "Score", top - 160);
@@ -270,8 +268,9 @@ UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, plat
     const float headingY = top - kHeaderHeight - 36;
     const std::array<const char*, 3> headings = {"Total", "Draw 1", "Draw 3"};
     for (size_t c = 0; c < headings.size(); ++c) {
-        Text(box, std::string("Heading") + std::to_string(c), Utils::GetLocalizationValue(headings[c]),
-             kColumnX[c], headingY, kColumnWidth, 40, 26, true, kSoftInk, 3);
+        UiBuilder::Localize(Text(box, std::string("Heading") + std::to_string(c), headings[c], kColumnX[c],
+                                 headingY, kColumnWidth, 40, 26, true, kSoftInk, 3),
+                            headings[c]);
     }
 
     struct Row {
@@ -306,8 +305,9 @@ UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, plat
             UiBuilder::AddSprite(line, "UI-Panel-Inset", kStatsWidth - 60, kStatsRowHeight, 2, true);
         }
         shaded = !shaded;
-        platform::Label* caption = Text(line, "Caption", Utils::GetLocalizationValue(row.caption), kCaptionX,
-                                        0, kCaptionWidth, 40, 26, false, kSoftInk, 3);
+        platform::Label* caption = UiBuilder::Localize(
+            Text(line, "Caption", row.caption, kCaptionX, 0, kCaptionWidth, 40, 26, false, kSoftInk, 3),
+            row.caption);
         caption->SetAlignment(platform::Label::Alignment::left);
         for (size_t c = 0; c < prefixes.size(); ++c) {
             *row.labels[c] = Text(line, std::string(prefixes[c]) + row.name, "0", kColumnX[c], 0,

@@ -1,6 +1,5 @@
 #include "scenes/start_scene.h"
 
-#include "core/utils.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
@@ -35,8 +34,7 @@ void StartScene::Build(platform::SceneManager& scene) {
     UiBuilder::AddSprite(logo, "UI-Logo", 560, 400, 1);
     platform::SceneObject* loading = root->CreateChild("Loading");
     loading->SetLocalPosition({0, -260});
-    UiBuilder::AddLabel(loading, Utils::GetLocalizationValue("Loading"), 400, 44, 30, 1, false)
-        ->SetColor(kLoading);
+    UiBuilder::AddCaption(loading, "Loading", 400, 44, 30, 1, false)->SetColor(kLoading);
     auto* login = scene.CreateObject("LoginScene", root)->AddComponent<LoginScene>();
     login->nextScene = TableScene::kSceneName;
 }

@@ -1,6 +1,5 @@
 #include "scenes/table_bars.h"
 
-#include "core/utils.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/animation.h"
@@ -57,8 +56,7 @@ platform::Label* AddFigure(platform::SceneObject* bar, const std::string& name, 
     UiBuilder::AddSprite(group->CreateChild("Icon"), icon, 40, 40, 2)->Object()->SetLocalPosition({-72, 0});
     platform::SceneObject* captionGo = group->CreateChild("Caption");
     captionGo->SetLocalPosition({12, 15});
-    UiBuilder::AddLabel(captionGo, Utils::GetLocalizationValue(caption), 130, 26, 20, 2, false)
-        ->SetColor(kCaption);
+    UiBuilder::AddCaption(captionGo, caption, 130, 26, 20, 2, false)->SetColor(kCaption);
     platform::SceneObject* valueGo = group->CreateChild(name);
     valueGo->SetLocalPosition({12, -12});
     return UiBuilder::AddLabel(valueGo, "0", 130, 34, 30, 2, true);
@@ -76,7 +74,7 @@ platform::Button* AddBarButton(platform::SceneObject* bar, const std::string& na
     platform::Sprite* look = UiBuilder::AddSprite(iconGo, icon, kIconSize, kIconSize, 4);
     platform::SceneObject* labelGo = go->CreateChild("Label");
     labelGo->SetLocalPosition({0, -36});
-    UiBuilder::AddLabel(labelGo, Utils::GetLocalizationValue(caption), kBarButtonWidth - 8, 30, 22, 4, true);
+    UiBuilder::AddCaption(labelGo, caption, kBarButtonWidth - 8, 30, 22, 4, true);
     auto* button = go->AddComponent<platform::Button>();
     button->SetTarget(look);
     button->pressedScale = 0.92f;
@@ -103,8 +101,7 @@ platform::Button* AddBoxButton(platform::SceneObject* box, const std::string& na
     UiBuilder::AddSprite(iconGo, icon, 52, 52, 4);
     platform::SceneObject* labelGo = go->CreateChild("Label");
     labelGo->SetLocalPosition({24, 2});
-    UiBuilder::AddLabel(labelGo, Utils::GetLocalizationValue(caption), kBoxButtonWidth - 150,
-                        kBoxButtonHeight - 24, 32, 4, true);
+    UiBuilder::AddCaption(labelGo, caption, kBoxButtonWidth - 150, kBoxButtonHeight - 24, 32, 4, true);
     auto* button = go->AddComponent<platform::Button>();
     button->pressedScale = 0.96f;
     return button;
@@ -250,9 +247,7 @@ UIGameTipBox* TableBars::BuildGameTipBox(platform::SceneManager& scene, platform
     header->SetLocalPosition({0, boxHeight / 2 - kHeaderHeight / 2});
     UiBuilder::AddSprite(header, "UI-Panel-Header", kBoxWidth, kHeaderHeight, 2, true);
     platform::SceneObject* title = header->CreateChild("Title");
-    UiBuilder::AddLabel(title, Utils::GetLocalizationValue("Game"), kBoxWidth - 80, kHeaderHeight - 24, 40, 3,
-                        true)
-        ->SetColor(kWhite);
+    UiBuilder::AddCaption(title, "Game", kBoxWidth - 80, kHeaderHeight - 24, 40, 3, true)->SetColor(kWhite);
 
     auto* ui = object->AddComponent<UIGameTipBox>();
     platform::Button* buttons[kButtons] = {};

@@ -1,6 +1,5 @@
 #include "scenes/table_widgets.h"
 
-#include "core/utils.h"
 #include "flow/ui_auto_complete.h"
 #include "flow/ui_hint.h"
 #include "platform/scene/scene_manager.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "scenes/result_screens.h"
+#include "scenes/ui_builder.h"
 #include "ui/ui_game_win.h"
 
 namespace {
@@ -103,7 +103,7 @@ UIAutoComplete* TableWidgets::BuildAutoComplete(platform::SceneManager& scene, p
     // One line, drawn smaller where a language's wording is long.
     label->SetWrap(false);
     label->SetDepth(2);
-    label->SetText(Utils::GetLocalizationValue("Auto Complete"));
+    UiBuilder::Localize(label, "Auto Complete");
 
     auto* offer = object->AddComponent<UIAutoComplete>();
     offer->uiConfirm = button;

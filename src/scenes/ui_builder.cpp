@@ -1,6 +1,6 @@
 #include "scenes/ui_builder.h"
 
-#include "core/utils.h"
+#include "platform/localization/localized_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -38,6 +38,16 @@ platform::Label* UiBuilder::AddLabel(platform::SceneObject* object, const std::s
     return label;
 }
 
+platform::Label* UiBuilder::AddCaption(platform::SceneObject* object, const std::string& key, float w,
+                                       float h, float size, int depth, bool bold) {
+    return Localize(AddLabel(object, key, w, h, size, depth, bold), key);
+}
+
+platform::Label* UiBuilder::Localize(platform::Label* label, const std::string& key) {
+    label->Object()->AddComponent<platform::LocalizedText>()->SetKey(key);
+    return label;
+}
+
 platform::SceneObject* UiBuilder::AddDimmer(platform::SceneObject* dialog, float alpha) {
     platform::SceneObject* background = dialog->CreateChild("uiBackground");
     AddSprite(background, "UI-White", kDimmerSize, kDimmerSize, 0)->SetColor({0, 0, 0, alpha});
@@ -53,8 +63,7 @@ platform::Button* UiBuilder::AddTextButton(platform::SceneObject* parent, const 
     AddSprite(go, face, w, h, depth, true);
     platform::SceneObject* labelGo = go->CreateChild("Label");
     labelGo->SetLocalPosition({0, 3});
-    AddLabel(labelGo, Utils::GetLocalizationValue(caption), w - 24, h - 28, 32, depth + 1, true)
-        ->SetColor(kButtonText);
+    AddCaption(labelGo, caption, w - 24, h - 28, 32, depth + 1, true)->SetColor(kButtonText);
     auto* button = go->AddComponent<platform::Button>();
     button->pressedScale = 0.95f;
     return button;

@@ -19,6 +19,12 @@ public:
     // Adds a one-line label (drawn smaller when its text is too wide) to object.
     static platform::Label* AddLabel(platform::SceneObject* object, const std::string& text, float w, float h,
                                      float size, int depth, bool bold);
+    // Adds a one-line label showing the current language's text for key, kept up to date when the
+    // language changes.
+    static platform::Label* AddCaption(platform::SceneObject* object, const std::string& key, float w,
+                                       float h, float size, int depth, bool bold);
+    // Makes an existing label show the current language's text for key from now on; returns the label.
+    static platform::Label* Localize(platform::Label* label, const std::string& key);
     // A child named "uiBackground" that dims the whole window behind a dialog and swallows its taps.
     static platform::SceneObject* AddDimmer(platform::SceneObject* dialog, float alpha);
     // A child button with a 9-slice face and a centred, localised caption.

@@ -1,5 +1,8 @@
 #include "flow/game_control.h"
 #include "harness/table_harness.h"
+#include "platform/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_texture.h"
 #include "settings/game_setting.h"
 #include "table/card_base.h"
@@ -55,6 +58,51 @@ TEST_F(AppearanceTest, BackAndFaceChangeOnAllFiftyTwoCards) {
         ASSERT_EQ(card->style, 1);
     }
     EXPECT_EQ(table.Control().deck.size(), 52u);
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kThreeLanguages = "KEY,English,French,ChineseTraditional\n"
+                                        "language,English,Français,繁體中文\n"
+                                        "Game,Game,Jeu,遊戲\n";
+
+TEST(LanguageTest, TheChosenLanguageWinsThenTheDevicesThenEnglish) {
+    struct Case {
+        const char* device;
+        const char* chosen;
+        const char* shown;
+        const char* gameCaption;
+    };
+    const Case cases[] = {
+        {"French", "", "French", "Jeu"},
+        {"German", "", "English", "Game"},
+        {"Chinese", "", "ChineseTraditional", "遊戲"},
+        {"French", "English", "English", "Game"},
+        {"English", "French", "French", "Jeu"},
+    };
+    for (const Case& c : cases) {
+        harness::TableHarness table;
+        table.beforeBuild = [&c](platform::Engine& engine) {
+            engine.GetLocalization().LoadCsv(kThreeLanguages);
+            engine.GetBackend().SetSystemLanguage(c.device);
+            engine.Prefs().SetString("language", c.chosen);
+        };
+        table.Boot();
+        table.Game().Step(2);
+        EXPECT_EQ(table.Game().Engine().GetLocalization().Language(), c.shown) << c.device << " " << c.chosen;
+        // The menu bar's caption, built before the language was picked, follows it.
+        const platform::Label* caption = nullptr;
+        for (const platform::Label* label :
+             table.Game().Engine().Scenes().FindObjectsOfType<platform::Label>()) {
+            if (label->Object()->Parent() != nullptr && label->Object()->Parent()->Name() == "uiGameBtn") {
+                caption = label;
+            }
+        }
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->Text(), c.gameCaption) << c.device << " " << c.chosen;
+    }
 }
 
 } // namespace

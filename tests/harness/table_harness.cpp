@@ -39,6 +39,9 @@ void TableHarness::Start() {
 
 void TableHarness::Boot() {
     game_.Start();
+    if (beforeBuild) {
+        beforeBuild(game_.Engine());
+    }
     control_ = TableScene::Build(game_.Engine().Scenes());
     game_.Step();
 }
@@ -46,6 +49,9 @@ void TableHarness::Boot() {
 void TableHarness::Reboot() {
     control_ = nullptr;
     game_.Restart();
+    if (beforeBuild) {
+        beforeBuild(game_.Engine());
+    }
     control_ = TableScene::Build(game_.Engine().Scenes());
     game_.Step();
 }

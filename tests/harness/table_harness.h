@@ -4,6 +4,7 @@
 #include "platform/scene/vec3.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     // Boots the engine and builds the table as the game starts it: the controller's start-up runs (a saved
     // game resumes, else the cards stay hidden and nothing is dealt); one frame runs.
     void Boot();
+    // Runs on the new engine before each Boot or Reboot builds the table (languages, settings, device).
+    std::function<void(platform::Engine&)> beforeBuild;
     // Ends the engine (as the process would at exit) and boots a new one on the same data folder.
     void Reboot();
 

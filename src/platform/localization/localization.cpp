@@ -109,6 +109,7 @@ bool Localization::LoadCsv(std::string_view text) {
     languages_ = std::move(languages);
     texts_ = std::move(texts);
     current_ = 0;
+    ++revision_;
     return true;
 }
 
@@ -117,8 +118,17 @@ bool Localization::SetLanguage(const std::string& name) {
     if (it == languages_.end()) {
         return false;
     }
-    current_ = static_cast<std::size_t>(it - languages_.begin());
+    const auto index = static_cast<std::size_t>(it - languages_.begin());
+    if (index != current_) {
+        current_ = index;
+        ++revision_;
+    }
     return true;
+}
+
+std::string Localization::TextOf(const std::string& key) const {
+    std::string text = Get(key);
+    return text.empty() ? key : text;
 }
 
 const std::string& Localization::Language() const {

@@ -28,12 +28,19 @@ public:
     bool Has(const std::string& key) const;
     // How `language` names itself (its cell of the "language" row), else the language's own name.
     std::string DisplayName(const std::string& language) const;
+    // The current key's text, or the key itself when the table has no text for it (keys are written as
+    // their English wording).
+    std::string TextOf(const std::string& key) const;
+    // Goes up each time the texts shown could change (a new table or another language), so that labels
+    // know when to look their texts up again.
+    int Revision() const { return revision_; }
 
 private:
     std::vector<std::string> languages_;
     // Per key, one text per language, padded to the number of languages.
     std::unordered_map<std::string, std::vector<std::string>> texts_;
     std::size_t current_ = 0;
+    int revision_ = 0;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include "platform/backend/sdl/sdl_drawing.h"
+#include "platform/localization/locale_names.h"
 #include "platform/log.h"
 
 #include <SDL.h>
@@ -42,6 +43,7 @@ void SdlBackend::Open(const SdlWindowOptions& options) {
         videoStarted_ = true;
         OpenWindow(options);
     }
+    ReadSystemLanguage();
     OpenAudio();
     if (TTF_Init() != 0) {
         Log::Warning(std::string("SDL_ttf could not start: ") + TTF_GetError());
@@ -126,6 +128,19 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
     // The window surface keeps its picture between presents, so only what changed is drawn again.
     drawing_->SetKeepsPicture(drawing_->DrawsOnCpu());
     UpdateSizes();
+}
+
+void SdlBackend::ReadSystemLanguage() {
+    // The first of the desktop's preferred locales; without any the backend keeps English.
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) {
+        return;
+    }
+    if (locales[0].language != nullptr) {
+        SetSystemLanguage(LocaleNames::LanguageOf(locales[0].language,
+                                                  locales[0].country != nullptr ? locales[0].country : ""));
+    }
+    SDL_free(locales);
 }
 
 void SdlBackend::OpenAudio() {

@@ -76,6 +76,7 @@ private:
     void Open(const SdlWindowOptions& options);
     void OpenWindow(const SdlWindowOptions& options);
     void OpenAudio();
+    void ReadSystemLanguage();
     void UpdateSizes();
     // Draws and shows a list without keeping it.
     void Show(const DrawList& list);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Turns a desktop locale into the language name the localisation table uses.
+class LocaleNames {
+public:
+    // The language of an ISO 639-1 code ("fr") with an optional ISO 3166 country ("CA"): "French". Chinese
+    // is "ChineseSimplified" for the mainland and Singapore, "ChineseTraditional" for Taiwan, Hong Kong and
+    // Macao, "Chinese" otherwise; codes it does not know give "Unknown".
+    static std::string LanguageOf(const std::string& language, const std::string& country);
+};
+
+} // namespace platform

@@ -23,7 +23,10 @@
 #include "table/card_deck.h"
 #include "table/card_draw.h"
 #include "table/card_site.h"
+#include "table/card_slot.h"
 #include "table/hint_move_ctrl.h"
+#include "table/move_card_ctrl.h"
+#include "table/move_history.h"
 #include "table/move_rule.h"
 #include "ui/data_invite.h"
 #include "ui/ui_bottom.h"
@@ -209,6 +212,37 @@ void GameControl::SetLayout() {
     if (BannerController* banner = BannerController::Instance()) {
         ShowBanner(banner->ShowBanner());
     }
+}
+
+void GameControl::LayTable(const std::vector<std::vector<LaidCard>>& piles) {
+    const auto& slots = MoveRule::Instance()->allCardSlot;
+    for (CardSlot* pile : slots) {
+        pile->Clear();
+        pile->moveCtrl->Clear();
+    }
+    for (CardBase* card : deck) {
+        card->StopShaking();
+        card->SetSlot(nullptr);
+        card->clickable = false;
+        card->Show(false);
+    }
+    for (size_t index = 0; index < piles.size() && index < slots.size(); ++index) {
+        std::vector<CardBase*> cards;
+        for (const LaidCard& laid : piles[index]) {
+            laid.card->Show(true);
+            laid.card->Flip(laid.faceUp, false);
+            cards.push_back(laid.card);
+        }
+        slots[index]->AddCards(cards);
+    }
+    for (CardSlot* pile : slots) {
+        pile->SetRefresh();
+    }
+    Stats::Instance()->Reset();
+    MoveHistory::Instance()->Clear();
+    SetGameStarted();
+    // The controller hides the cards until a game is dealt or resumed; a laid table is a game.
+    ShowCards(true);
 }
 
 void GameControl::ShowCards(bool show) {

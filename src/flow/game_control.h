@@ -110,6 +110,16 @@ public:
         isWin = false;
     }
 
+    // One card of a table laid out by hand.
+    struct LaidCard {
+        CardBase* card = nullptr;
+        bool faceUp = false;
+    };
+    // Lays the table out by hand as a game in progress, for scripts and tests: each pile's cards by pile
+    // index in the order the piles keep them (bottom first; the stock lists its next card first); cards
+    // named nowhere are hidden. Score, moves and the move history start afresh.
+    void LayTable(const std::vector<std::vector<LaidCard>>& piles);
+
     // Whether the cards may react to the player: not won and not busy.
     bool Clickable() const { return !isWin && !autoPlaying; }
     // True when the game has just been or already was won (every foundation holds its 13 cards).

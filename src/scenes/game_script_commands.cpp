@@ -28,6 +28,7 @@
 #include <fstream>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,76 @@ platform::FrameTask State(std::vector<std::string> args, bool* ok) {
     *ok = true;
 }
 
+// A state file's table: 14 piles of known, distinct cards, all 52 of them; or nothing, with the reason.
+std::optional<std::vector<std::vector<GameControl::LaidCard>>> ReadLaidTable(const nlohmann::json& state,
+                                                                             std::string& problem) {
+    const GameControl* control = GameControl::gameControl;
+    const auto piles = state.find("piles");
+    if (piles == state.end() || !piles->is_array() || piles->size() != 14) {
+        problem = "the state has no 14 piles";
+        return std::nullopt;
+    }
+    std::vector<std::vector<GameControl::LaidCard>> laid(14);
+    std::set<CardBase*> seen;
+    for (size_t index = 0; index < 14; ++index) {
+        const auto cards = (*piles)[index].find("cards");
+        if (cards == (*piles)[index].end() || !cards->is_array()) {
+            problem = "pile " + std::to_string(index) + " has no cards list";
+            return std::nullopt;
+        }
+        for (const auto& entry : *cards) {
+            const bool wellFormed = entry.is_object() && entry.contains("card") &&
+                                    entry["card"].is_string() && entry.contains("faceUp") &&
+                                    entry["faceUp"].is_boolean();
+            const std::string code = wellFormed ? entry["card"].get<std::string>() : std::string();
+            const std::optional<int> rank = code.size() == 2 ? ParseRank(code.substr(0, 1)) : std::nullopt;
+            const std::optional<CardBase::Suit> suit =
+                code.size() == 2 ? ParseSuit(code.substr(1, 1)) : std::nullopt;
+            CardBase* card = nullptr;
+            for (CardBase* candidate : control->deck) {
+                if (rank && suit && candidate->rank == *rank && candidate->suit == *suit) {
+                    card = candidate;
+                }
+            }
+            if (card == nullptr || !seen.insert(card).second) {
+                problem = "pile " + std::to_string(index) + ": a card is unknown, repeated or without faceUp";
+                return std::nullopt;
+            }
+            laid[index].push_back({card, entry["faceUp"].get<bool>()});
+        }
+    }
+    if (seen.size() != 52 || !laid[4].empty()) {
+        problem = "the state must place all 52 cards, none on pile 4";
+        return std::nullopt;
+    }
+    return laid;
+}
+
+// "loadstate FILE" lays the table out as a "state" file describes it, as a game in progress (for
+// reproducing a table in a script).
+platform::FrameTask LoadState(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    GameControl* control = GameControl::gameControl;
+    if (args.size() != 1 || control == nullptr || control->AutoPlaying()) {
+        platform::Log::Warning("loadstate takes a file name and needs the table, not busy");
+        co_return;
+    }
+    std::ifstream in(args[0], std::ios::binary);
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    std::string problem = "not a JSON object";
+    std::optional<std::vector<std::vector<GameControl::LaidCard>>> laid;
+    if (!state.is_discarded() && state.is_object()) {
+        laid = ReadLaidTable(state, problem);
+    }
+    if (!laid) {
+        platform::Log::Warning("loadstate: " + args[0] + ": " + problem);
+        co_return;
+    }
+    control->LayTable(*laid);
+    *ok = true;
+    co_await platform::NextFrame();
+}
+
 // "clock +SECONDS" moves the wall clock on (or back, with a minus), as days passing between games.
 platform::FrameTask Clock(std::vector<std::string> args, bool* ok) {
     *ok = false;
@@ -400,5 +471,6 @@ void GameScriptCommands::Register(platform::ScriptRunner& runner) {
     runner.RegisterCommand("holdcard", HoldCard);
     runner.RegisterCommand("release", Release);
     runner.RegisterCommand("state", State);
+    runner.RegisterCommand("loadstate", LoadState);
     runner.RegisterCommand("clock", Clock);
 }

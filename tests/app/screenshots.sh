@@ -1,6 +1,6 @@
 #!/bin/sh
 # Renders the screenshot set headless with the real executable and scripts: the start-up screen, a fresh
-# deal, a long column lifted in mid-drag, the game menu box, a message box, the automatic-finish offer, a
+# deal, the end of a long column lifted in mid-drag, the game menu box, a message box, the automatic-finish offer, a
 # won game, a win with two new records and the statistics screen.
 # Usage: screenshots.sh SOLITAIRE PLAYSCRIPT SHOTCHECK OUT_DIR
 # Each picture is then checked to be the window's size (720 x 1280) and not blank.
@@ -31,10 +31,6 @@ run --data-dir "$work/plan" --script "$work/plan.txt"
     cat "$work/deal.txt"
     echo "screenshot $out/02-new-deal.png"
     cat "$work/line.opening"
-    cat "$work/line.hold"
-    echo "screenshot $out/03-long-column-drag.png"
-    echo "release"
-    echo "wait 1"
     echo "button uiGameBtn"
     echo "wait 1"
     echo "screenshot $out/04-game-menu.png"
@@ -73,5 +69,16 @@ run --data-dir "$work/data" --script "$work/first-game.txt"
     echo "screenshot $out/09-statistics.png"
 } > "$work/second-game.txt"
 run --data-dir "$work/data" --script "$work/second-game.txt"
+# A table laid out with a long column (fourteen cards), the end of its run lifted in mid-drag.
+{
+    echo "wait 2"
+    echo "loadstate $(dirname "$0")/long_column.json"
+    echo "wait 1"
+    echo "holdcard H 4 190 -20"
+    echo "screenshot $out/03-long-column-drag.png"
+    echo "release"
+    echo "wait 1"
+} > "$work/long-column.txt"
+run --data-dir "$work/pose" --script "$work/long-column.txt"
 rm -rf "$work"
 "$shotcheck" 720 1280 "$out"/*.png

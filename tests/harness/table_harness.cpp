@@ -86,42 +86,21 @@ CardBase* TableHarness::Card(const std::string& code) const {
 }
 
 void TableHarness::Lay(const std::map<int, std::string>& piles) {
-    for (CardSlot* pile : MoveRule::Instance()->allCardSlot) {
-        pile->Clear();
-        pile->moveCtrl->Clear();
-    }
-    for (CardBase* card : control_->deck) {
-        card->StopShaking();
-        card->SetSlot(nullptr);
-        card->clickable = false;
-        card->Show(false);
-    }
+    std::vector<std::vector<GameControl::LaidCard>> laid(MoveRule::Instance()->allCardSlot.size());
     for (const auto& [index, text] : piles) {
         std::istringstream words(text);
         std::string word;
-        std::vector<CardBase*> cards;
         while (words >> word) {
             bool faceUp = false;
             CardBase* card = Parse(word, &faceUp);
             EXPECT_NE(card, nullptr) << "bad card " << word;
-            if (card == nullptr) {
-                continue;
+            if (card != nullptr && index >= 0 && static_cast<size_t>(index) < laid.size()) {
+                laid[static_cast<size_t>(index)].push_back({card, faceUp});
             }
-            card->Show(true);
-            card->Flip(faceUp, false);
-            cards.push_back(card);
         }
-        Pile(index)->AddCards(cards);
     }
-    for (CardSlot* pile : MoveRule::Instance()->allCardSlot) {
-        pile->SetRefresh();
-    }
-    Stats::Instance()->Reset();
-    MoveHistory::Instance()->Clear();
+    control_->LayTable(laid);
     game_.Backend().RecordedAudio().ClearPlayed();
-    control_->SetGameStarted();
-    // The controller hides the cards until a game is dealt or resumed; a laid table is a game.
-    control_->ShowCards(true);
     game_.Step();
 }
 

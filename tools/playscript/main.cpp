@@ -4,8 +4,7 @@
 // card or run going onto a column), each followed by a short wait for the cards to land.
 // With --split the lines go to three files instead, for the screenshot script: PREFIX.opening up to the
 // first moment a column is as long as it ever gets, PREFIX.middle from there to the point where the table
-// offers to finish by itself, PREFIX.rest the remainder; PREFIX.hold gets a "holdcard" line that lifts
-// the long column's face-up run.
+// offers to finish by itself, PREFIX.rest the remainder.
 
 #include "solver/move_checker.h"
 #include "solver/position.h"
@@ -132,23 +131,6 @@ bool AtGamePoint(const solver::Position& position) {
     return position.drawCount == 1 || (position.stock.empty() && position.waste.size() <= 1);
 }
 
-// "holdcard" for the face-up run of the longest column, lifted up and to the side.
-std::string HoldLongestRun(const solver::Position& position) {
-    size_t best = 0;
-    for (size_t c = 1; c < position.columns.size(); ++c) {
-        if (position.columns[c].size() > position.columns[best].size()) {
-            best = c;
-        }
-    }
-    const auto& column = position.columns[best];
-    const size_t firstUp = static_cast<size_t>(position.faceDown[best]);
-    if (firstUp >= column.size()) {
-        return "";
-    }
-    const int dx = best < 3 ? 160 : -160;
-    return "holdcard " + Name(column[firstUp]) + " " + std::to_string(dx) + " 60";
-}
-
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
     std::ofstream out(path, std::ios::trunc);
     for (const std::string& line : lines) {
@@ -237,8 +219,7 @@ int main(int argc, char** argv) {
         WriteLines(split + ".opening", {lines.begin(), lines.begin() + static_cast<long>(opening)}) &&
         WriteLines(split + ".middle",
                    {lines.begin() + static_cast<long>(opening), lines.begin() + static_cast<long>(middle)}) &&
-        WriteLines(split + ".rest", {lines.begin() + static_cast<long>(middle), lines.end()}) &&
-        WriteLines(split + ".hold", {opening > 0 ? HoldLongestRun(after[opening - 1]) : ""});
+        WriteLines(split + ".rest", {lines.begin() + static_cast<long>(middle), lines.end()});
     if (!ok) {
         std::fprintf(stderr, "playscript: cannot write %s.*\n", split.c_str());
         return 1;

@@ -1,6 +1,7 @@
 #include "flow/game_control.h"
 
 #include "flow/ui_auto_complete.h"
+#include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "settings/game_setting.h"
 #include "table/card_anchor.h"
@@ -88,8 +89,7 @@ bool GameControl::CheckGameWin() {
 }
 
 UIGameWin* GameControl::GameWin() const {
-    // The layout switcher is a stand-in without the win screen yet, so the scene is asked for it.
-    return platform::Engine::Current().Scenes().FindObjectOfType<UIGameWin>(true);
+    return uiControl != nullptr ? uiControl->uiGameWin : nullptr;
 }
 
 platform::FrameTask GameControl::DoAutoPlaying() {

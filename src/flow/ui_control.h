@@ -3,6 +3,8 @@
 #include "platform/scene/component.h"
 #include "ui/ui_bottom.h"
 
+class UIGameWin;
+
 // Orientation, layout and the switcher between the screens of the two layouts. Stand-in until the layout
 // work lands: it applies the portrait layout and has no screens of its own to close.
 class UIControl : public platform::Component {
@@ -16,10 +18,10 @@ public:
 
     // Sets orientation and layout up on the controller's first frame.
     void Init();
-    // Offers the Back key to the open screen (the menu bar's game menu box among them); true when one took
-    // it.
-    bool OnEscapeKeyDown() {
-        ++escapeOffers;
-        return screenOpen || (bottom != nullptr && bottom->OnEscapeKeyDown());
-    }
+    // The win screen, shared by both layouts.
+    UIGameWin* uiGameWin = nullptr;
+
+    // Offers the Back key to the open screen: the win screen takes it as its confirm button, then the menu
+    // bar's dialogs; true when one took it.
+    bool OnEscapeKeyDown();
 };

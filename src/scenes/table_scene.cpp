@@ -101,7 +101,7 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     control->uiControl = controlUi->AddComponent<UIControl>();
     control->uiHint = TableWidgets::BuildHint(scene, cards);
     control->uiAutoComplete = TableWidgets::BuildAutoComplete(scene, root);
-    TableWidgets::BuildGameWin(scene, root);
+    control->uiControl->uiGameWin = TableWidgets::BuildGameWin(scene, root);
     UIGameTipBox* gameTipBox = TableBars::BuildGameTipBox(scene, root);
     ResultScreens::BuildStatistics(scene, root, gameTipBox);
     MessageBoxes::Build(scene, root, control);

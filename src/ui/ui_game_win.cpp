@@ -100,11 +100,6 @@ bool UIGameWin::IsShowing() const {
 
 void UIGameWin::Show(bool show) {
     Object()->SetActive(show);
-    // While the panel shows, the controller leaves the Back key to it.
-    GameControl* control = GameControl::gameControl;
-    if (control != nullptr && control->uiControl != nullptr) {
-        control->uiControl->screenOpen = show;
-    }
     if (!show) {
         return;
     }
@@ -302,10 +297,4 @@ void UIGameWin::OnInviteBtn() {
         platform::Engine::Current().Messenger().Broadcast(MessageDefine::ShowFinishInviteMessage);
         SetActive(uiTipInviteGo, NeedShowInviteLock());
     });
-}
-
-void UIGameWin::LateUpdate() {
-    if (platform::Engine::Current().GetInput().GetKeyDown(platform::Key::back)) {
-        OnEscapeKeyDown();
-    }
 }

@@ -79,7 +79,6 @@ public:
 protected:
     void Awake() override;
     // The Back key is taken after every Update, once the controller has seen that a screen is open.
-    void LateUpdate() override;
 
 private:
     bool wired_ = false;

@@ -241,8 +241,12 @@ void GameControl::LayTable(const std::vector<std::vector<LaidCard>>& piles) {
     Stats::Instance()->Reset();
     MoveHistory::Instance()->Clear();
     SetGameStarted();
-    // The controller hides the cards until a game is dealt or resumed; a laid table is a game.
+    // The controller hides the cards until a game is dealt or resumed; a laid table is a game, so the
+    // new-game button stops calling for attention too.
     ShowCards(true);
+    if (uiControl != nullptr && uiControl->bottom != nullptr) {
+        uiControl->bottom->ShowFlashing(false);
+    }
 }
 
 void GameControl::ShowCards(bool show) {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -81,19 +82,21 @@ SdlDrawing::~SdlDrawing() {
 
 void SdlDrawing::Draw(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    SDL_Rect area{0, 0, outputWidth_, outputHeight_};
+    std::vector<SDL_Rect> areas{SDL_Rect{0, 0, outputWidth_, outputHeight_}};
     const bool partial = keepsPicture_ && hasPrevious_;
     if (partial) {
-        if (const std::optional<SDL_Rect> changed = ChangedArea(previous_, list)) {
-            area = *changed;
+        if (std::optional<std::vector<SDL_Rect>> changed = ChangedAreas(previous_, list)) {
+            areas = std::move(*changed);
         }
     }
     if (keepsPicture_) {
         previous_ = list;
         hasPrevious_ = true;
     }
-    if (area.w > 0 && area.h > 0) {
-        DrawArea(list, area, partial);
+    for (const SDL_Rect& area : areas) {
+        if (area.w > 0 && area.h > 0) {
+            DrawArea(list, area, partial);
+        }
     }
     if (scaled_) {
         scaled_->EndFrame();
@@ -161,39 +164,59 @@ SDL_Rect SdlDrawing::Bounds(const DrawItem& item) const {
     return bounds;
 }
 
-std::optional<SDL_Rect> SdlDrawing::ChangedArea(const DrawList& before, const DrawList& now) const {
+std::optional<std::vector<SDL_Rect>> SdlDrawing::ChangedAreas(const DrawList& before,
+                                                              const DrawList& now) const {
     if (before.items.size() != now.items.size() || !(before.clearColor == now.clearColor)) {
         return std::nullopt;
     }
-    SDL_Rect changed{0, 0, 0, 0};
-    auto add = [&changed](const SDL_Rect& r) {
-        if (r.w <= 0 || r.h <= 0) {
+    const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
+    // Separate changes (a run being dragged, a button's glow) stay separate areas; areas that touch or lie
+    // close together merge, and too many become one.
+    constexpr int kNear = 16;
+    constexpr size_t kMostAreas = 8;
+    std::vector<SDL_Rect> areas;
+    auto add = [&](const SDL_Rect& r) {
+        SDL_Rect inside{0, 0, 0, 0};
+        if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &output, &inside)) {
             return;
         }
-        if (changed.w == 0) {
-            changed = r;
-        } else {
-            SDL_UnionRect(&changed, &r, &changed);
+        for (bool merged = true; merged;) {
+            merged = false;
+            const SDL_Rect grown{inside.x - kNear, inside.y - kNear, inside.w + 2 * kNear,
+                                 inside.h + 2 * kNear};
+            for (auto it = areas.begin(); it != areas.end(); ++it) {
+                if (SDL_HasIntersection(&grown, &*it)) {
+                    SDL_UnionRect(&inside, &*it, &inside);
+                    areas.erase(it);
+                    merged = true;
+                    break;
+                }
+            }
         }
+        areas.push_back(inside);
     };
     for (std::size_t i = 0; i < now.items.size(); ++i) {
-        const DrawItem& a = before.items[i];
-        const DrawItem& b = now.items[i];
-        if (!SameItem(a, b)) {
-            add(Bounds(a));
-            add(Bounds(b));
+        if (!SameItem(before.items[i], now.items[i])) {
+            add(Bounds(before.items[i]));
+            add(Bounds(now.items[i]));
         }
     }
-    const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
-    SDL_Rect inside{0, 0, 0, 0};
-    if (changed.w == 0 || !SDL_IntersectRect(&changed, &output, &inside)) {
-        return inside;
+    if (areas.size() > kMostAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& area : areas) {
+            SDL_UnionRect(&all, &area, &all);
+        }
+        areas = {all};
+    }
+    long covered = 0;
+    for (const SDL_Rect& area : areas) {
+        covered += static_cast<long>(area.w) * area.h;
     }
     // Past half the window a whole redraw costs about the same and is simpler for the blitter.
-    if (static_cast<long>(inside.w) * inside.h * 2 > static_cast<long>(output.w) * output.h) {
+    if (covered * 2 > static_cast<long>(output.w) * output.h) {
         return std::nullopt;
     }
-    return inside;
+    return areas;
 }
 
 void SdlDrawing::DrawFill(const DrawItem& item) {

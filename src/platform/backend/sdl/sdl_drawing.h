@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -29,7 +30,7 @@ public:
     // copies stay with the renderer until it goes.
     void ForgetUploads() { life_ = std::make_shared<const int>(0); }
     // For a target that keeps its picture between frames (a window drawn on the CPU): each Draw then
-    // redraws only the area where the list changed since the last one.
+    // redraws only the areas where the list changed since the last one.
     void SetKeepsPicture(bool keeps) {
         keepsPicture_ = keeps;
         hasPrevious_ = false;
@@ -46,9 +47,9 @@ private:
     void DrawArea(const DrawList& list, const SDL_Rect& area, bool partial);
     // The window pixels an item may touch.
     SDL_Rect Bounds(const DrawItem& item) const;
-    // The area where two lists differ (empty when they are the same), or nothing when everything must be
+    // The areas where two lists differ (none when they are the same), or nothing when everything must be
     // redrawn.
-    std::optional<SDL_Rect> ChangedArea(const DrawList& before, const DrawList& now) const;
+    std::optional<std::vector<SDL_Rect>> ChangedAreas(const DrawList& before, const DrawList& now) const;
     void DrawFill(const DrawItem& item);
     void DrawTextured(const DrawItem& item, SDL_Texture* texture);
     // A picture on a renderer that draws on the CPU, from a copy of its region already scaled to its size

@@ -17,6 +17,19 @@ constexpr std::size_t kBudgetBytes = 24u << 20;
 constexpr int kMaxPixels = 2048 * 2048;
 } // namespace
 
+SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // The renderer's first texture layout with alpha is the one it blends from fastest (the window's own).
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) {
+                format_ = info.texture_formats[i];
+                break;
+            }
+        }
+    }
+}
+
 SdlScaledCache::~SdlScaledCache() {
     for (auto& [key, entry] : entries_) {
         SDL_DestroyTexture(entry.texture);
@@ -60,7 +73,11 @@ SDL_Texture* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, 
         SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
         if ((same ? SDL_BlitSurface(whole, &from, scaled, &to)
                   : SDL_SoftStretchLinear(whole, &from, scaled, &to)) == 0) {
-            copy = SDL_CreateTextureFromSurface(renderer_, scaled);
+            // Kept in the renderer's own layout, so that each frame's blit is a plain blend, not a
+            // conversion.
+            SDL_Surface* native = SDL_ConvertSurfaceFormat(scaled, format_, 0);
+            copy = native != nullptr ? SDL_CreateTextureFromSurface(renderer_, native) : nullptr;
+            SDL_FreeSurface(native);
         }
     }
     SDL_FreeSurface(scaled);

@@ -17,7 +17,7 @@ namespace platform {
 // under a memory budget.
 class SdlScaledCache {
 public:
-    explicit SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlScaledCache(SDL_Renderer* renderer);
     ~SdlScaledCache();
     SdlScaledCache(const SdlScaledCache&) = delete;
     SdlScaledCache& operator=(const SdlScaledCache&) = delete;
@@ -43,6 +43,7 @@ private:
     void Drop(std::map<Key, Entry>::iterator it);
 
     SDL_Renderer* renderer_;
+    Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
     std::map<Key, Entry> entries_;
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;

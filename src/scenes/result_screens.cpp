@@ -252,8 +252,7 @@ UIGameWin* ResultScreens::BuildGameWin(platform::SceneManager& scene, platform::
     return ui;
 }
 
-UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, platform::SceneObject* root,
-                                             UIGameTipBox* opener) {
+UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, platform::SceneObject* root) {
     RegisterClips();
     platform::SceneObject* object = scene.CreateObject("UIStatistics", root);
     object->SetActive(false);
@@ -322,11 +321,8 @@ UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, plat
     ui->uiConfirmBtn = UiBuilder::AddTextButton(box, "uiConfirmBtn", "UI-Button-Green", "OK", 250, 90, 3);
     ui->uiConfirmBtn->Object()->SetLocalPosition({150, buttonY});
 
-    // Woken once so that the buttons are answered, then hidden until the game menu box opens it.
+    // Woken once so that the buttons are answered, then hidden until the menu bar opens it.
     object->SetActive(true);
     object->SetActive(false);
-    if (opener != nullptr) {
-        opener->uiStatistics = ui;
-    }
     return ui;
 }

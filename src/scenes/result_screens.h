@@ -4,7 +4,6 @@ namespace platform {
 class SceneManager;
 class SceneObject;
 } // namespace platform
-class UIGameTipBox;
 class UIGameWin;
 class UIStatistics;
 
@@ -14,10 +13,9 @@ class ResultScreens {
 public:
     // The win screen under the UI root, hidden, its buttons answered; registers its clips when needed.
     static UIGameWin* BuildGameWin(platform::SceneManager& scene, platform::SceneObject* root);
-    // The statistics screen under the UI root, hidden, its buttons answered, and handed to the game menu box
-    // (when given) whose statistics button opens it; registers its clips when needed.
-    static UIStatistics* BuildStatistics(platform::SceneManager& scene, platform::SceneObject* root,
-                                         UIGameTipBox* opener);
+    // The statistics screen under the UI root, hidden, its buttons answered (the menu bar opens it);
+    // registers its clips when needed.
+    static UIStatistics* BuildStatistics(platform::SceneManager& scene, platform::SceneObject* root);
     // Registers the win screen's entrance and new-record clips and the dialogs' opening and closing clips.
     static void RegisterClips();
 };

@@ -103,9 +103,10 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     control->uiAutoComplete = TableWidgets::BuildAutoComplete(scene, root);
     control->uiControl->uiGameWin = TableWidgets::BuildGameWin(scene, root);
     UIGameTipBox* gameTipBox = TableBars::BuildGameTipBox(scene, root);
-    ResultScreens::BuildStatistics(scene, root, gameTipBox);
+    UIStatistics* statistics = ResultScreens::BuildStatistics(scene, root);
     MessageBoxes::Build(scene, root, control);
     control->uiControl->bottom = TableBars::BuildBottom(controlUi->CreateChild("Bottom"), gameTipBox);
+    control->uiControl->bottom->uiStatistics = statistics;
     controlGo->SetActive(true);
     return control;
 }

@@ -1,5 +1,6 @@
 #include "ui/ui_bottom.h"
 
+#include "bridges/banner_controller.h"
 #include "core/message_define.h"
 #include "flow/game_control.h"
 #include "platform/engine.h"
@@ -12,6 +13,7 @@
 #include "settings/game_setting.h"
 #include "ui/sound_manager.h"
 #include "ui/ui_game_tip_box.h"
+#include "ui/ui_statistics.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -128,7 +130,24 @@ void UIBottom::OnUndoBtnClick() {
 }
 
 void UIBottom::OnStatisticsClick() {
-    // The statistics screen joins here when it is written.
+    ShowDialog(uiStatistics);
+}
+
+void UIBottom::ShowDialog(UIDialog* dialog) {
+    GameControl* control = GameControl::gameControl;
+    if (dialog == nullptr || (control != nullptr && control->AutoPlaying())) {
+        return;
+    }
+    const BannerController* banner = BannerController::Instance();
+    if (banner != nullptr && banner->IsNonGameType() && control != nullptr) {
+        control->ShowBanner(true);
+    }
+    dialog->Show(true, [] {
+        const BannerController* banner = BannerController::Instance();
+        if (banner != nullptr && banner->IsNonGameType() && GameControl::gameControl != nullptr) {
+            GameControl::gameControl->ShowBanner(false);
+        }
+    });
 }
 
 void UIBottom::On7DayClick() {
@@ -204,6 +223,10 @@ void UIBottom::ShowFlashing(bool show) {
 bool UIBottom::OnEscapeKeyDown() {
     if (uiGameTipBox != nullptr && uiGameTipBox->IsShowing()) {
         uiGameTipBox->Show(false);
+        return true;
+    }
+    if (uiStatistics != nullptr && uiStatistics->IsShowing()) {
+        uiStatistics->OnEscapeKeyDown();
         return true;
     }
     return false;

@@ -14,7 +14,9 @@ class TweenAlpha;
 class TweenPosition;
 class TweenRotation;
 } // namespace platform
+class UIDialog;
 class UIGameTipBox;
+class UIStatistics;
 
 // The menu bar along the table: options, daily challenge, game menu, hint and undo, a handle that slides the
 // bar away and back, and the badges that point the player to new content.
@@ -46,6 +48,8 @@ public:
     platform::TweenAlpha* uiTweenFlashing = nullptr;
     // The game menu box this bar opens.
     UIGameTipBox* uiGameTipBox = nullptr;
+    // The statistics screen.
+    UIStatistics* uiStatistics = nullptr;
     // The cross-promotion button and its picture.
     platform::SceneObject* uiDevAdGo = nullptr;
     platform::Sprite* uiDevAdSprite = nullptr;
@@ -70,6 +74,9 @@ public:
     void OnUndoBtnClick();
     // The game menu box's statistics button: opens the statistics screen.
     void OnStatisticsClick();
+    // Opens a dialog of the menu bar (not while the game finishes itself), with the banner shown over it on
+    // screens that are not the table's.
+    void ShowDialog(UIDialog* dialog);
     // The game menu box's seven-day button: opens the seven-day screen.
     void On7DayClick();
     // Collapses an expanded bar and expands a collapsed one.

@@ -7,7 +7,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_listener.h"
 #include "ui/sound_manager.h"
-#include "ui/ui_statistics.h"
 
 namespace {
 bool NonGameBanner() {
@@ -47,15 +46,7 @@ void UIGameTipBox::Awake() {
             Close();
         });
     }
-    if (uiStatsBtn != nullptr) {
-        uiStatsBtn->AddOnClick([this] {
-            Close();
-            if (uiStatistics != nullptr) {
-                uiStatistics->Show(true);
-            }
-        });
-    }
-    for (platform::Button* closer : {uiDaily7Btn, uiCancelBtn}) {
+    for (platform::Button* closer : {uiStatsBtn, uiDaily7Btn, uiCancelBtn}) {
         if (closer != nullptr) {
             closer->AddOnClick([this] { Close(); });
         }

@@ -8,7 +8,6 @@ class Animation;
 class Button;
 class SceneObject;
 } // namespace platform
-class UIStatistics;
 
 // The game menu box the menu bar opens: new game, restart, statistics, leaderboards, the seven-day screen
 // and cancel, over a dimmed background that closes it when tapped.
@@ -25,8 +24,6 @@ public:
     platform::SceneObject* uiBackground = nullptr;
     // Plays the opening and closing clips.
     platform::Animation* animation = nullptr;
-    // The statistics screen the statistics button opens.
-    UIStatistics* uiStatistics = nullptr;
 
     // The names of those clips.
     static constexpr const char* kOpenClip = "AM_UI_TipBox_OP";

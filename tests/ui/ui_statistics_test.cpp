@@ -1,5 +1,6 @@
 #include "core/utils.h"
 #include "flow/game_control.h"
+#include "flow/ui_control.h"
 #include "harness/table_harness.h"
 #include "menu_taps.h"
 #include "platform/ui/label.h"
@@ -139,6 +140,21 @@ TEST_F(UIStatisticsTest, ConfirmAndTheCrossBothClose) {
         EXPECT_FALSE(Screen().IsShowing()) << button;
         EXPECT_TRUE(table.Played("main_menu_slide_out-wav"));
     }
+}
+
+TEST_F(UIStatisticsTest, BackClosesTheScreenWithoutAskingToQuit) {
+    Open();
+    table.Game().PressBack();
+    table.Game().StepSeconds(0.7);
+    EXPECT_FALSE(Screen().IsShowing());
+    EXPECT_FALSE(table.Control().uiMessageBoxNY->Object()->ActiveInHierarchy()) << "no quit question";
+}
+
+TEST_F(UIStatisticsTest, DoesNotOpenWhileTheGameFinishesItself) {
+    table.Control().SetAutoPlaying(true);
+    table.Control().uiControl->bottom->OnStatisticsClick();
+    table.Game().StepSeconds(0.6);
+    EXPECT_FALSE(Screen().IsShowing());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace platform {
 
@@ -13,9 +14,16 @@ Log::Level& MinimumLevel() {
     static Log::Level level = Log::Level::info;
     return level;
 }
+// Pictures decode on a worker thread and may warn while the main thread logs; a sink that logs itself
+// must not deadlock.
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
 } // namespace
 
 void Log::Write(Level level, std::string_view text) {
+    std::lock_guard lock(Lock());
     if (level < MinimumLevel()) {
         return;
     }
@@ -29,12 +37,14 @@ void Log::Write(Level level, std::string_view text) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard lock(Lock());
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
 }
 
 void Log::SetMinimumLevel(Level level) {
+    std::lock_guard lock(Lock());
     MinimumLevel() = level;
 }
 

@@ -13,8 +13,9 @@ constexpr std::int64_t kIdleFrames = 60;
 constexpr std::int64_t kOneFrameIdleFrames = 2;
 // The cache's budget; the least recently drawn copies go first beyond it.
 constexpr std::size_t kBudgetBytes = 24u << 20;
-// Larger regions are drawn scaled as before: a picture that large is rarely drawn at one size for long.
-constexpr int kMaxPixels = 2048 * 2048;
+// Larger regions are not kept (the general path scales them): a picture that large is rarely drawn at one
+// size for long.
+constexpr std::int64_t kMaxPixels = 2048 * 2048;
 } // namespace
 
 SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -38,8 +39,8 @@ SdlScaledCache::~SdlScaledCache() {
 
 SDL_Texture* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source,
                                  int width, int height) {
-    if (width <= 0 || height <= 0 || width * height > kMaxPixels || source.w <= 0 || source.h <= 0 ||
-        source.x < 0 || source.y < 0 || source.x + source.w > texture->Width() ||
+    if (width <= 0 || height <= 0 || std::int64_t{width} * height > kMaxPixels || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > texture->Width() ||
         source.y + source.h > texture->Height() ||
         texture->Pixels().size() <
             static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height()) * 4) {

@@ -21,8 +21,8 @@ namespace solver {
 //
 // Moves that only prepare the next one. Some moves change nothing another move needs until a later move uses
 // their cards, so in some shortest winning line each of them comes right before that use, and the search
-// tries them only together with a follow-up (the state in between gets its own table entry, marked with
-// what it waits for):
+// tries them only together with a follow-up (the state in between is a node of its own, marked with what
+// it waits for):
 // - a run moved off the middle of a column onto the twin (same rank and colour) of the card it lay on:
 //   followed by the uncovered card going up or a card being built on it; any other use of either twin can
 //   be made before the move;
@@ -30,6 +30,9 @@ namespace solver {
 // - a card taken down from a foundation: followed by a card built on it or the card under it taken down;
 // - in draw one, a talon card built on a column: followed by a card built on it. Not in draw three, where
 //   a talon play cannot wait past the next one, which would clash with the rules above.
+// A shortest line never moves a run onto a twin and straight back, so that follow-up is not offered, and a
+// waiting move is only made when some card could still make its follow-up. A waiting state has exactly one
+// state before it, so it is not recorded in the table (a few in a row at most, which keeps chains finite).
 //
 // Symmetry. Columns are compared as a set, so the order of columns never matters; a king goes to the first
 // empty column only, and a king already at the bottom of its column never moves to another empty one.
@@ -115,12 +118,24 @@ inline bool RedOf(std::uint8_t card) {
     return (SuitOf(card) & 1) != 0;
 }
 
+// The two cards that can be built on this one, as bits by card index (none on an ace).
+inline std::uint64_t CardsFittingOn(std::uint8_t card) {
+    const int rank = RankOf(card);
+    if (rank == 1) {
+        return 0;
+    }
+    const int other = (SuitOf(card) & 1) ^ 1;
+    return std::uint64_t{1} << (other * 13 + rank - 2) | std::uint64_t{1} << ((other + 2) * 13 + rank - 2);
+}
+
 } // namespace
 
 void Search::Load(const Position& start) {
     const Keys& keys = TheKeys();
     drawCount_ = start.drawCount;
     dirty_ = 0x7f;
+    faceUp_ = 0;
+    inTalon_ = 0;
     for (int c = 0; c < 7; ++c) {
         Column& column = columns_[c];
         column.count = 0;
@@ -144,6 +159,9 @@ void Search::Load(const Position& start) {
     for (auto it = start.stock.rbegin(); it != start.stock.rend(); ++it) {
         talon_[talonSize_++] = static_cast<std::uint8_t>(it->Index());
     }
+    for (int i = 0; i < talonSize_; ++i) {
+        inTalon_ |= std::uint64_t{1} << talon_[i];
+    }
 }
 
 void Search::PushCard(int c, std::uint8_t card) {
@@ -153,6 +171,7 @@ void Search::PushCard(int c, std::uint8_t card) {
     columnHash_[c] ^= keys.card[0][column.count][card];
     columnCheck_[c] ^= keys.card[1][column.count][card];
     column.cards[column.count++] = card;
+    faceUp_ |= std::uint64_t{1} << card;
 }
 
 std::uint8_t Search::PopCard(int c) {
@@ -162,6 +181,7 @@ std::uint8_t Search::PopCard(int c) {
     const std::uint8_t card = column.cards[--column.count];
     columnHash_[c] ^= keys.card[0][column.count][card];
     columnCheck_[c] ^= keys.card[1][column.count][card];
+    faceUp_ &= ~(std::uint64_t{1} << card);
     return card;
 }
 
@@ -171,6 +191,12 @@ void Search::SetDown(int c, int down) {
     const Keys& keys = TheKeys();
     columnHash_[c] ^= keys.down[0][column.down] ^ keys.down[0][down];
     columnCheck_[c] ^= keys.down[1][column.down] ^ keys.down[1][down];
+    for (int i = down; i < column.down && i < column.count; ++i) {
+        faceUp_ |= std::uint64_t{1} << column.cards[i];
+    }
+    for (int i = column.down; i < down && i < column.count; ++i) {
+        faceUp_ &= ~(std::uint64_t{1} << column.cards[i]);
+    }
     column.down = static_cast<std::uint8_t>(down);
 }
 
@@ -192,13 +218,14 @@ void Search::Do(const Step& step) {
         undo.flipped = TurnUp(step.a);
         break;
     case columnToColumn: {
+        // Popping leaves the cards in the array, and popping first keeps the face-up bits right.
         Column& source = columns_[step.a];
         const int first = source.count - step.count;
-        for (int i = first; i < source.count; ++i) {
-            PushCard(step.b, source.cards[i]);
-        }
         for (int i = 0; i < step.count; ++i) {
             PopCard(step.a);
+        }
+        for (int i = first; i < first + step.count; ++i) {
+            PushCard(step.b, source.cards[i]);
         }
         undo.flipped = TurnUp(step.a);
         break;
@@ -206,6 +233,7 @@ void Search::Do(const Step& step) {
     case talonToFoundation:
     case talonToColumn: {
         undo.card = talon_[step.a];
+        inTalon_ &= ~(std::uint64_t{1} << undo.card);
         for (int i = step.a; i + 1 < talonSize_; ++i) {
             talon_[i] = talon_[i + 1];
         }
@@ -246,11 +274,11 @@ void Search::UndoTo(std::size_t mark) {
             }
             const Column& target = columns_[step.b];
             const int first = target.count - step.count;
-            for (int i = first; i < target.count; ++i) {
-                PushCard(step.a, target.cards[i]);
-            }
             for (int i = 0; i < step.count; ++i) {
                 PopCard(step.b);
+            }
+            for (int i = first; i < first + step.count; ++i) {
+                PushCard(step.a, target.cards[i]);
             }
             break;
         }
@@ -265,6 +293,7 @@ void Search::UndoTo(std::size_t mark) {
                 talon_[i] = talon_[i - 1];
             }
             talon_[step.a] = undo.card;
+            inTalon_ |= std::uint64_t{1} << undo.card;
             ++talonSize_;
             talonPos_ = undo.oldTalonPos;
             break;
@@ -298,7 +327,11 @@ void Search::PlaySafeCards() {
                 played = true;
             }
         }
-        if (drawCount_ == 1) {
+        std::uint64_t nextUp = 0;
+        for (int s = 0; s < 4; ++s) {
+            nextUp |= foundations_[s] < 13 ? std::uint64_t{1} << (s * 13 + foundations_[s]) : 0;
+        }
+        if (drawCount_ == 1 && (inTalon_ & nextUp) != 0) {
             for (int i = 0; i < talonSize_; ++i) {
                 const std::uint8_t card = talon_[i];
                 const int suit = SuitOf(card);
@@ -322,26 +355,38 @@ bool Search::Fits(std::uint8_t card, int c) const {
     return RankOf(top) == RankOf(card) + 1 && RedOf(top) != RedOf(card);
 }
 
-std::uint32_t Search::ReachableTalon() const {
-    if (talonSize_ == 0) {
-        return 0;
+namespace {
+
+// Which talon cards the draws can bring to the waste top, by talon size and draw position: it depends on
+// nothing else, so draw three looks it up instead of stepping through the draws at every state.
+struct ThreeDrawReach {
+    std::uint32_t mask[Search::kMaxTalon + 1][Search::kMaxTalon + 1];
+    constexpr ThreeDrawReach() : mask() {
+        for (int size = 1; size <= Search::kMaxTalon; ++size) {
+            for (int at = 0; at <= size; ++at) {
+                std::uint32_t reach = at > 0 ? std::uint32_t{1} << (at - 1) : 0;
+                for (int pos = at; pos < size;) {
+                    pos = pos + 3 < size ? pos + 3 : size;
+                    reach |= std::uint32_t{1} << (pos - 1);
+                }
+                for (int pos = 0; pos < size;) {
+                    pos = pos + 3 < size ? pos + 3 : size;
+                    reach |= std::uint32_t{1} << (pos - 1);
+                }
+                mask[size][at] = reach;
+            }
+        }
     }
+};
+constexpr ThreeDrawReach kThreeDrawReach;
+
+} // namespace
+
+std::uint32_t Search::ReachableTalon() const {
     if (drawCount_ == 1) {
         return (std::uint32_t{1} << talonSize_) - 1;
     }
-    std::uint32_t mask = 0;
-    if (talonPos_ > 0) {
-        mask |= std::uint32_t{1} << (talonPos_ - 1);
-    }
-    for (int pos = talonPos_; pos < talonSize_;) {
-        pos = pos + drawCount_ < talonSize_ ? pos + drawCount_ : talonSize_;
-        mask |= std::uint32_t{1} << (pos - 1);
-    }
-    for (int pos = 0; pos < talonSize_;) {
-        pos = pos + drawCount_ < talonSize_ ? pos + drawCount_ : talonSize_;
-        mask |= std::uint32_t{1} << (pos - 1);
-    }
-    return mask;
+    return kThreeDrawReach.mask[talonSize_][talonPos_];
 }
 
 Search::Pending Search::PendingAfter(const Step& step) const {
@@ -351,51 +396,41 @@ Search::Pending Search::PendingAfter(const Step& step) const {
     }
     if (step.kind == columnToColumn && undo_.back().flipped == 0) {
         const bool emptied = columns_[step.a].count == 0;
-        pending = Pending{emptied ? Pending::onto : Pending::exposed, 0, step.a};
+        pending = Pending{emptied ? Pending::onto : Pending::exposed, 0, step.a, step.b};
     } else if (step.kind == foundationToColumn) {
-        pending = Pending{Pending::pulled, step.a, step.b};
+        pending = Pending{Pending::pulled, step.a, step.b, 0};
     } else if (drawCount_ == 1 && step.kind == talonToColumn) {
-        pending = Pending{Pending::onto, 0, step.b};
+        pending = Pending{Pending::onto, 0, step.b, 0};
     }
     return pending;
 }
 
 void Search::Generate(const Pending& pending) {
     const std::size_t begin = steps_.size();
-    GenerateAll();
-    if (pending.kind == Pending::none) {
+    GenerateInOrder(pending);
+    if (!shuffling_ || steps_.size() - begin < 2) {
         return;
     }
-    auto keep = [&](const Step& step) {
-        const bool onto =
-            (step.kind == columnToColumn || step.kind == talonToColumn || step.kind == foundationToColumn) &&
-            step.b == pending.column;
-        switch (pending.kind) {
-        case Pending::onto:
-            return onto;
-        case Pending::exposed:
-            return onto || (step.kind == columnToFoundation && step.a == pending.column);
-        case Pending::pulled:
-            return onto || (step.kind == foundationToColumn && step.a == pending.suit);
-        case Pending::none:
-            break;
-        }
-        return true;
-    };
-    std::size_t out = begin;
-    for (std::size_t i = begin; i < steps_.size(); ++i) {
-        if (keep(steps_[i])) {
-            steps_[out++] = steps_[i];
-        }
+    // Foundation plays stay in front: they rarely hurt, and shuffling them behind the rest costs wins.
+    std::size_t first = begin;
+    while (first < steps_.size() &&
+           (steps_[first].kind == columnToFoundation || steps_[first].kind == talonToFoundation)) {
+        ++first;
     }
-    steps_.resize(out);
+    for (std::size_t i = steps_.size(); i > first + 1; --i) {
+        shuffle_ += 0x9e3779b97f4a7c15ULL;
+        std::swap(steps_[i - 1], steps_[first + Mix(shuffle_) % (i - first)]);
+    }
 }
 
-void Search::GenerateAll() {
+void Search::GenerateInOrder(const Pending& pending) {
     auto add = [this](int kind, int a, int b, int count) {
         steps_.push_back(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
                               static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)});
     };
+    // A state waiting for a follow-up only builds on the waiting column, plus what its kind allows besides.
+    const bool free = pending.kind == Pending::none;
+    const unsigned allowed = free ? 0x7fu : 1u << pending.column;
     int firstEmpty = -1;
     for (int c = 6; c >= 0; --c) {
         if (columns_[c].count == 0) {
@@ -404,12 +439,17 @@ void Search::GenerateAll() {
     }
     // For every card, the columns it could be built on; kings only go to the first empty column.
     std::uint8_t fitsOn[52] = {};
+    std::uint64_t fitting = 0; // the cards with a place to go, so loops over cards with none can be skipped
     for (int c = 0; c < 7; ++c) {
+        if ((allowed >> c & 1) == 0) {
+            continue;
+        }
         const Column& column = columns_[c];
         if (column.count == 0) {
             if (!pruning_ || c == firstEmpty) {
                 for (int s = 0; s < 4; ++s) {
                     fitsOn[s * 13 + 12] |= static_cast<std::uint8_t>(1u << c);
+                    fitting |= std::uint64_t{1} << (s * 13 + 12);
                 }
             }
             continue;
@@ -420,8 +460,11 @@ void Search::GenerateAll() {
             const int other = (SuitOf(top) & 1) ^ 1;
             fitsOn[other * 13 + rank - 2] |= static_cast<std::uint8_t>(1u << c);
             fitsOn[(other + 2) * 13 + rank - 2] |= static_cast<std::uint8_t>(1u << c);
+            fitting |= CardsFittingOn(top);
         }
     }
+    // Moving the run straight back would only return to the state before it, with fewer moves allowed.
+    const int back = pending.kind == Pending::exposed ? pending.from : -1;
     auto targets = [&](std::uint8_t card, int except, auto&& emit) {
         unsigned mask = fitsOn[card] & ~(except >= 0 ? 1u << except : 0u);
         while (mask != 0) {
@@ -430,47 +473,94 @@ void Search::GenerateAll() {
         }
     };
     const std::uint32_t reachable = ReachableTalon();
+    // A move that waits for a follow-up is only made when one may exist: the state after it would have no
+    // other moves. So note every card a follow-up could move: reachable talon cards, face-up cards, and
+    // foundation tops that may come down.
+    std::uint64_t movable = 0;
+    if (pruning_) {
+        movable = faceUp_;
+        if (drawCount_ == 1) {
+            movable |= inTalon_;
+        } else {
+            for (std::uint32_t mask = reachable; mask != 0; mask &= mask - 1) {
+                movable |= std::uint64_t{1} << talon_[__builtin_ctz(mask)];
+            }
+        }
+        for (int s = 0; s < 4; ++s) {
+            if (foundations_[s] > 0 && !IsSafe(s, foundations_[s])) {
+                movable |= std::uint64_t{1} << (s * 13 + foundations_[s] - 1);
+            }
+        }
+    }
+    auto canMove = [&](int suit, int rank) { return (movable >> (suit * 13 + rank - 1) & 1) != 0; };
+    // Whether some card could be built on this one.
+    auto canTake = [&](std::uint8_t card) { return (movable & CardsFittingOn(card)) != 0; };
+    constexpr std::uint64_t kKings =
+        std::uint64_t{1} << 12 | std::uint64_t{1} << 25 | std::uint64_t{1} << 38 | std::uint64_t{1} << 51;
 
     // Cheap progress first: cards to the foundations, then moves that turn a card.
     for (int c = 0; c < 7; ++c) {
         const Column& column = columns_[c];
-        if (column.count > 0) {
+        if (column.count > 0 && (free || (pending.kind == Pending::exposed && c == pending.column))) {
             const std::uint8_t card = column.cards[column.count - 1];
             if (foundations_[SuitOf(card)] == RankOf(card) - 1) {
                 add(columnToFoundation, c, 0, 1);
             }
         }
     }
-    for (int i = 0; i < talonSize_; ++i) {
-        if ((reachable >> i & 1) != 0 && foundations_[SuitOf(talon_[i])] == RankOf(talon_[i]) - 1) {
-            add(talonToFoundation, i, 0, 1);
+    std::uint64_t nextUp = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (foundations_[s] < 13) {
+            nextUp |= std::uint64_t{1} << (s * 13 + foundations_[s]);
         }
     }
-    // Columns with the most face-down cards first: turning those cards is what most deals are short of.
-    std::uint8_t order[7] = {0, 1, 2, 3, 4, 5, 6};
-    {
-        for (int i = 1; i < 7; ++i) {
-            for (int j = i; j > 0 && columns_[order[j]].down > columns_[order[j - 1]].down; --j) {
-                std::swap(order[j], order[j - 1]);
+    if (free && (inTalon_ & nextUp) != 0) {
+        for (std::uint32_t mask = reachable; mask != 0; mask &= mask - 1) {
+            const int i = __builtin_ctz(mask);
+            if (foundations_[SuitOf(talon_[i])] == RankOf(talon_[i]) - 1) {
+                add(talonToFoundation, i, 0, 1);
             }
         }
     }
-    for (const int c : order) {
-        const Column& column = columns_[c];
-        if (column.count > 0 && column.down > 0) {
+    const bool upFits = (faceUp_ & fitting) != 0;
+    if (upFits) {
+        // Columns with the most face-down cards first: turning those cards is what most deals are short of.
+        // Only the few columns whose run has somewhere to go are put in order.
+        std::uint8_t order[7];
+        int movers = 0;
+        for (int c = 0; c < 7; ++c) {
+            const Column& column = columns_[c];
+            if (column.down > 0 && (fitsOn[column.cards[column.down]] & ~(1u << c)) != 0) {
+                int j = movers++;
+                for (; j > 0 && columns_[order[j - 1]].down < column.down; --j) {
+                    order[j] = order[j - 1];
+                }
+                order[j] = static_cast<std::uint8_t>(c);
+            }
+        }
+        for (int k = 0; k < movers; ++k) {
+            const int c = order[k];
+            const Column& column = columns_[c];
             targets(column.cards[column.down], c,
                     [&](int to) { add(columnToColumn, c, to, column.count - column.down); });
         }
     }
-    for (int i = 0; i < talonSize_; ++i) {
-        if ((reachable >> i & 1) != 0) {
+    // In draw one a talon card on a column waits for a card built on it, unless it was the last one.
+    const bool talonWaits = pruning_ && drawCount_ == 1 && talonSize_ > 1;
+    for (std::uint32_t mask = (inTalon_ & fitting) != 0 ? reachable : 0; mask != 0; mask &= mask - 1) {
+        const int i = __builtin_ctz(mask);
+        if (!talonWaits || canTake(talon_[i])) {
             targets(talon_[i], -1, [&](int to) { add(talonToColumn, i, to, 1); });
         }
     }
-    // Moves that empty a column, then runs split off the middle of a column.
-    for (int c = 0; c < 7; ++c) {
+    // Moves that empty a column, then runs split off the middle of a column. An emptied column waits for a
+    // king, which only goes to the first empty column.
+    const bool kingMayFollow = (movable & kKings) != 0;
+    for (int c = 0; c < 7 && upFits; ++c) {
         const Column& column = columns_[c];
-        if (column.count > 0 && column.down == 0 && (!pruning_ || RankOf(column.cards[0]) != 13)) {
+        if (column.count > 0 && column.down == 0 &&
+            (!pruning_ ||
+             (RankOf(column.cards[0]) != 13 && kingMayFollow && (firstEmpty < 0 || firstEmpty > c)))) {
             targets(column.cards[0], c, [&](int to) { add(columnToColumn, c, to, column.count); });
         }
     }
@@ -479,16 +569,25 @@ void Search::GenerateAll() {
     unsigned occupied = 0;
     for (int to = 0; to < 7; ++to) {
         const Column& target = columns_[to];
-        if (target.count > 0) {
+        // Only targets whose card to come is face up somewhere can take a split run.
+        if (target.count > 0 && (allowed >> to & 1) != 0 &&
+            (fitting & faceUp_ & CardsFittingOn(target.cards[target.count - 1])) != 0) {
             const std::uint8_t top = target.cards[target.count - 1];
             topRank[to] = RankOf(top);
             topRed[to] = RedOf(top);
             occupied |= 1u << to;
         }
     }
-    for (int c = 0; c < 7; ++c) {
+    // The run leaves the card under it waiting to go up or to take the twin of the run's first card (the
+    // run itself may not just go back).
+    auto twinMayFollow = [&](const Column& column, int index) {
+        const std::uint8_t under = column.cards[index - 1];
+        const std::uint8_t first = column.cards[index];
+        return foundations_[SuitOf(under)] == RankOf(under) - 1 || canMove(SuitOf(first) ^ 2, RankOf(first));
+    };
+    for (int c = 0; c < 7 && occupied != 0 && upFits; ++c) {
         const Column& column = columns_[c];
-        if (column.count - column.down < 2) {
+        if (column.count - column.down < 2 || c == back) {
             continue;
         }
         // The face-up run descends one rank a card, so the card a target needs can only sit at one place.
@@ -497,7 +596,8 @@ void Search::GenerateAll() {
             const int to = __builtin_ctz(mask);
             const int index = baseIndex - topRank[to];
             if (index > column.down && index < column.count && RedOf(column.cards[index]) != topRed[to] &&
-                RankOf(column.cards[index]) == topRank[to] - 1) {
+                RankOf(column.cards[index]) == topRank[to] - 1 &&
+                (!pruning_ || twinMayFollow(column, index))) {
                 add(columnToColumn, c, to, column.count - index);
             }
         }
@@ -508,7 +608,17 @@ void Search::GenerateAll() {
             continue;
         }
         const auto card = static_cast<std::uint8_t>(s * 13 + rank - 1);
-        targets(card, -1, [&](int to) { add(foundationToColumn, s, to, 1); });
+        if (pending.kind == Pending::pulled && s == pending.suit) {
+            // The next card down may go anywhere, not just onto the waiting column.
+            for (int to = 0; to < 7; ++to) {
+                if (Fits(card, to) && (!pruning_ || columns_[to].count > 0 || to == firstEmpty)) {
+                    add(foundationToColumn, s, to, 1);
+                }
+            }
+        } else if (!pruning_ || canTake(card) || (rank > 1 && !IsSafe(s, rank - 1))) {
+            // The card waits for a card built on it or for the one under it to come down as well.
+            targets(card, -1, [&](int to) { add(foundationToColumn, s, to, 1); });
+        }
     }
 }
 
@@ -639,6 +749,8 @@ std::vector<Move> Search::Solution(const Position& start) {
 Search::Outcome Search::Run(const Position& start, const Limits& limits) {
     Outcome outcome;
     pruning_ = limits.pruning;
+    shuffling_ = limits.orderSeed != 0;
+    shuffle_ = Mix(limits.orderSeed);
     table_.Clear();
     undo_.clear();
     steps_.clear();
@@ -656,16 +768,20 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
     Key(hash, check);
     table_.Insert(hash, check);
 
+    // A state waiting for a follow-up can only be reached from the one state before it, so recording it
+    // would never find a repeat; it is recorded anyway after a few in a row, which keeps every chain finite.
+    constexpr int kUnrecordedChain = 6;
     struct Frame {
         std::size_t firstStep;
         std::size_t nextStep;
         std::size_t undoMark;
+        int chain; // unrecorded waiting states in a row ending here
     };
     std::vector<Frame> frames;
     frames.reserve(1024);
     undo_.reserve(2048);
     steps_.reserve(16384);
-    frames.push_back(Frame{0, 0, undo_.size()});
+    frames.push_back(Frame{0, 0, undo_.size(), 0});
     Generate(Pending{});
     const auto started = std::chrono::steady_clock::now();
     std::uint64_t states = 0;
@@ -683,6 +799,7 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
             continue;
         }
         const Step step = steps_[frame.nextStep++];
+        const int chain = frame.chain;
         const std::size_t mark = undo_.size();
         Do(step);
         const Pending pending = PendingAfter(step);
@@ -695,22 +812,36 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
             outcome.moves = Solution(start);
             break;
         }
-        // A state waiting for a follow-up is a different node from the same state free to do anything.
-        Key(hash, check);
-        const std::uint64_t salt = Mix(0x100 + pending.kind * 64 + pending.suit * 8 + pending.column);
-        if (!table_.Insert(hash ^ (pending.kind == Pending::none ? 0 : salt), check)) {
-            UndoTo(mark);
-            continue;
+        if (states >= limits.maxStates) {
+            outcome.verdict = Verdict::unknown;
+            break;
         }
-        if (states >= limits.maxStates ||
-            (limits.maxSeconds > 0 && (states & 0x3fff) == 0 &&
-             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >
-                 limits.maxSeconds)) {
+        int childChain = 0;
+        if (pending.kind != Pending::none && chain + 1 < kUnrecordedChain) {
+            childChain = chain + 1;
+        } else {
+            // A state waiting for a follow-up is a different node from the same state free to do anything.
+            // Columns are compared as a set, so the waiting column is named by its cards, not its place.
+            Key(hash, check);
+            if (pending.kind != Pending::none) {
+                hash ^= Mix(0x100 + pending.kind * 8 + pending.suit) ^ Mix(columnHash_[pending.column] + 1);
+                if (pending.kind == Pending::exposed) {
+                    hash ^= Mix(columnHash_[pending.from] + 2);
+                }
+            }
+            if (!table_.Insert(hash, check)) {
+                UndoTo(mark);
+                continue;
+            }
+        }
+        if (limits.maxSeconds > 0 && (states & 0x3fff) == 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >
+                limits.maxSeconds) {
             outcome.verdict = Verdict::unknown;
             break;
         }
         const std::size_t first = steps_.size();
-        frames.push_back(Frame{first, first, mark});
+        frames.push_back(Frame{first, first, mark, childChain});
         Generate(pending);
     }
     outcome.states = states;

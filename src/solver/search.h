@@ -18,6 +18,7 @@ public:
         std::uint64_t maxStates = 0;
         double maxSeconds = 0; // 0: no time limit
         bool pruning = true;
+        std::uint64_t orderSeed = 0; // 0: the usual move order; otherwise moves are shuffled from this seed
     };
 
     // What one run found.
@@ -33,9 +34,10 @@ public:
     // Decides a well-formed position (see Position::Problem) within the limits.
     Outcome Run(const Position& start, const Limits& limits);
 
+    static constexpr int kMaxTalon = 24; // cards in the stock and waste together
+
 private:
     static constexpr int kMaxColumn = 32;
-    static constexpr int kMaxTalon = 24;
 
     enum Kind : std::uint8_t {
         columnToFoundation,
@@ -64,6 +66,7 @@ private:
         enum Kind : std::uint8_t { none, onto, exposed, pulled } kind = none;
         std::uint8_t suit = 0;
         std::uint8_t column = 0;
+        std::uint8_t from = 0; // for exposed: where the run went, so it is not simply moved back
     };
 
     struct Column {
@@ -85,19 +88,23 @@ private:
     std::uint32_t ReachableTalon() const;
     Pending PendingAfter(const Step& step) const;
     void Generate(const Pending& pending);
-    void GenerateAll();
+    void GenerateInOrder(const Pending& pending);
     bool IsWon() const;
     void Key(std::uint64_t& hash, std::uint64_t& check);
     std::vector<Move> Solution(const Position& start);
 
     TranspositionTable& table_;
     bool pruning_ = true;
+    bool shuffling_ = false;
+    std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;
     Column columns_[7];
     std::uint8_t foundations_[4];
     std::uint8_t talon_[kMaxTalon];
     int talonSize_ = 0;
-    int talonPos_ = 0; // waste is talon_[0, talonPos_), its top talon_[talonPos_ - 1]
+    int talonPos_ = 0;          // waste is talon_[0, talonPos_), its top talon_[talonPos_ - 1]
+    std::uint64_t faceUp_ = 0;  // one bit per card (by index) face up in a column
+    std::uint64_t inTalon_ = 0; // one bit per card in the stock or waste
     std::uint64_t columnHash_[7];
     std::uint64_t columnCheck_[7];
     // Each column's share of the state key, and the columns changed since it was last worked out.

@@ -2,6 +2,9 @@
 
 #include "solver/search.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace solver {
 
 Solver::Solver(int tableBits) : table_(tableBits) {}
@@ -12,12 +15,40 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
     if (!result.problem.empty()) {
         return result;
     }
+    // A winnable position the usual move order gets lost in is often won at once in another order, so many
+    // short searches in shuffled orders come first. Only a search that runs to its end proves a loss, and
+    // the last one, in the usual order, gets all that is left of the budget.
+    constexpr double kRestartShare = 0.3;
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    auto secondsLeft = [&](double limit) { return limit <= 0 ? 0.0 : std::max(limit - elapsed(), 1e-9); };
     Search search(table_);
-    Search::Outcome outcome =
-        search.Run(position, Search::Limits{options.maxStates, options.maxSeconds, options.pruning});
+    const auto restartCap =
+        static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRestartShare);
+    const double restartSeconds = options.maxSeconds * kRestartShare;
+    for (int attempt = 1; attempt <= options.restarts; ++attempt) {
+        if (result.states + options.restartStates > restartCap ||
+            (options.maxSeconds > 0 && elapsed() >= restartSeconds)) {
+            break;
+        }
+        const Search::Limits limits{options.restartStates, secondsLeft(restartSeconds), options.pruning,
+                                    static_cast<std::uint64_t>(attempt)};
+        Search::Outcome outcome = search.Run(position, limits);
+        result.states += outcome.states;
+        if (outcome.verdict != Verdict::unknown) {
+            result.verdict = outcome.verdict;
+            result.moves = std::move(outcome.moves);
+            return result;
+        }
+    }
+    const Search::Limits limits{options.maxStates - result.states, secondsLeft(options.maxSeconds),
+                                options.pruning, 0};
+    Search::Outcome outcome = search.Run(position, limits);
     result.verdict = outcome.verdict;
     result.moves = std::move(outcome.moves);
-    result.states = outcome.states;
+    result.states += outcome.states;
     return result;
 }
 

@@ -23,6 +23,10 @@ public:
         double maxSeconds = 0;
         // False searches every legal move (for checking the pruning); far slower.
         bool pruning = true;
+        // Short searches in shuffled move orders tried before the full one, and the states each may take;
+        // together they take at most 30% of maxStates and of maxSeconds.
+        int restarts = 150;
+        std::uint64_t restartStates = 10'000;
     };
 
     // The answer for one position.

@@ -73,6 +73,35 @@ TEST_P(SolverModeTest, LostVerdictsHoldWithEveryPruningSwitchedOff) {
     EXPECT_GT(lost, 0);
 }
 
+TEST_P(SolverModeTest, ShuffledRestartsKeepEveryVerdictAndTheStateBudget) {
+    const int draw = GetParam();
+    Solver engine(18);
+    Solver::Options single;
+    single.maxStates = 200000;
+    single.restarts = 0;
+    // Restarts small enough that many deals get past them to the full search.
+    Solver::Options restarted = single;
+    restarted.restarts = 20;
+    restarted.restartStates = 2000;
+    const solver::DealGenerator generator(5);
+    int compared = 0;
+    for (int i = 0; i < 40 / kScale; ++i) {
+        const auto deal = generator.Make(static_cast<std::uint64_t>(i));
+        const Position position = Position::FromDeal(deal.tableau, deal.stock, draw);
+        const auto once = engine.Solve(position, single);
+        const auto again = engine.Solve(position, restarted);
+        EXPECT_LE(again.states, restarted.maxStates) << "deal " << i;
+        if (again.verdict == Verdict::won) {
+            EXPECT_TRUE(solver::MoveChecker::Wins(position, again.moves)) << "deal " << i;
+        }
+        if (once.verdict != Verdict::unknown && again.verdict != Verdict::unknown) {
+            ++compared;
+            EXPECT_EQ(once.verdict, again.verdict) << "deal " << i;
+        }
+    }
+    EXPECT_GT(compared, 40 / kScale / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(DrawModes, SolverModeTest, testing::Values(1, 3),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Draw" + std::to_string(info.param);

@@ -118,9 +118,19 @@ FrameTask FrameTimes(std::vector<std::string> args, bool* ok) {
     co_return;
 }
 
+// Ends the app as a player closing it would: it goes to the background first, so the game saves what it
+// saves then and a later run resumes it.
+void CloseApp() {
+    Engine& engine = Engine::Current();
+    if (!engine.Paused()) {
+        engine.SetPaused(true);
+    }
+    engine.Quit();
+}
+
 FrameTask QuitCommand(std::vector<std::string> /*args*/, bool* ok) {
     *ok = true;
-    Engine::Current().Quit();
+    CloseApp();
     co_return;
 }
 
@@ -201,7 +211,7 @@ FrameTask ScriptRunner::Run() {
     }
     finished_ = true;
     if (quitAtEnd_) {
-        Engine::Current().Quit();
+        CloseApp();
     }
 }
 

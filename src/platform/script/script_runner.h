@@ -28,7 +28,7 @@ public:
     void RegisterCommand(const std::string& name, Command command);
     bool Finished() const { return finished_; }
     bool Failed() const { return failed_; }
-    // When set, the engine quits as soon as the script ends.
+    // When set, the app closes as soon as the script ends (as "quit" does: to the background, then out).
     void SetQuitAtEnd(bool quit) { quitAtEnd_ = quit; }
 
     // The design size fitted to the window: 720 x 1280 portrait (fit height), 1280 x 720 landscape (fit

@@ -44,6 +44,7 @@ bench: build
 	./build/$(PRESET)/bench/engine_bench
 	SOLITAIRE_DATA=build/$(PRESET)/data ./build/$(PRESET)/bench/table_bench
 	./build/$(PRESET)/bench/solver_bench
+	bench/first_playable.sh build/$(PRESET)
 
 # Renders the screenshot set (start-up, deal, drag, menus, finish, win, statistics) headless into
 # build/screenshots/ and checks each picture.

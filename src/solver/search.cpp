@@ -1,5 +1,6 @@
 #include "solver/search.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <utility>
@@ -634,6 +635,67 @@ bool Search::IsWon() const {
     return true;
 }
 
+// A position is lost if it has a nonempty set S of column cards, none of them a king, each lying on a
+// face-down card, on a card of S or at the bottom of its column, such that for each card of S both cards it
+// could be built on and some lower card of its own suit lie under cards of S. Proof: take the first move of a
+// winning line that moves cards of S, and X the lowest card of S it moves. X is not carried by the card
+// under it: that card is in S, or face down until X moves. X cannot go up, nor onto a column top, since the
+// lower card of its suit and both cards it fits on are still covered by cards of S that have not moved; nor
+// onto an empty column, not being a king. So no card of S ever moves, and the game is never won. The
+// largest such S is found by starting from every candidate and dropping cards that fail until none does.
+// Only the start position is tested: a move can only add to such a set by putting a card on a card of it,
+// which is rare, and the test costs as much as several states.
+bool Search::IsStuck() const {
+    std::int8_t columnOf[52];
+    std::int8_t indexOf[52];
+    for (int card = 0; card < 52; ++card) {
+        columnOf[card] = -1;
+        indexOf[card] = 0;
+    }
+    std::uint64_t stuck = 0;
+    for (int c = 0; c < 7; ++c) {
+        const Column& column = columns_[c];
+        for (int i = 0; i < column.count; ++i) {
+            const std::uint8_t card = column.cards[i];
+            columnOf[card] = static_cast<std::int8_t>(c);
+            indexOf[card] = static_cast<std::int8_t>(i);
+            if (RankOf(card) != 13) {
+                stuck |= std::uint64_t{1} << card;
+            }
+        }
+    }
+    for (bool changed = stuck != 0; changed;) {
+        changed = false;
+        int highest[7] = {-1, -1, -1, -1, -1, -1, -1};
+        for (std::uint64_t mask = stuck; mask != 0; mask &= mask - 1) {
+            const int card = __builtin_ctzll(mask);
+            highest[columnOf[card]] = std::max<int>(highest[columnOf[card]], indexOf[card]);
+        }
+        auto covered = [&](int card) {
+            return columnOf[card] >= 0 && indexOf[card] < highest[columnOf[card]];
+        };
+        for (std::uint64_t mask = stuck; mask != 0; mask &= mask - 1) {
+            const int card = __builtin_ctzll(mask);
+            const int suit = SuitOf(static_cast<std::uint8_t>(card));
+            const int rank = RankOf(static_cast<std::uint8_t>(card));
+            const int other = (suit & 1) ^ 1;
+            bool lowerCovered = false;
+            for (int r = foundations_[suit] + 1; r < rank && !lowerCovered; ++r) {
+                lowerCovered = covered(suit * 13 + r - 1);
+            }
+            const int index = indexOf[card];
+            const Column& column = columns_[columnOf[card]];
+            const bool carried = index > column.down && (stuck >> column.cards[index - 1] & 1) == 0;
+            if (carried || !lowerCovered || !covered(other * 13 + rank) ||
+                !covered((other + 2) * 13 + rank)) {
+                stuck &= ~(std::uint64_t{1} << card);
+                changed = true;
+            }
+        }
+    }
+    return stuck != 0;
+}
+
 void Search::Key(std::uint64_t& hash, std::uint64_t& check) {
     const Keys& keys = TheKeys();
     // Most moves touch one or two columns, so only those are mixed again.
@@ -751,7 +813,7 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
     pruning_ = limits.pruning;
     shuffling_ = limits.orderSeed != 0;
     shuffle_ = Mix(limits.orderSeed);
-    table_.Clear();
+    table_.ForgetSeen();
     undo_.clear();
     steps_.clear();
     Load(start);
@@ -763,25 +825,39 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
         outcome.moves = Solution(start);
         return outcome;
     }
+    if (pruning_ && limits.testDeadEnd && IsStuck()) {
+        outcome.verdict = Verdict::lost;
+        return outcome;
+    }
     std::uint64_t hash = 0;
     std::uint64_t check = 0;
     Key(hash, check);
-    table_.Insert(hash, check);
+    TranspositionTable::Slot slot = 0;
+    table_.Insert(hash, check, slot);
 
     // A state waiting for a follow-up can only be reached from the one state before it, so recording it
     // would never find a repeat; it is recorded anyway after a few in a row, which keeps every chain finite.
     constexpr int kUnrecordedChain = 6;
+    // A state is proven lost once every move from it led to a state proven lost. A move that led to a state
+    // merely seen (still being searched above, or not proven lost itself) proves nothing: that state may
+    // win by a way that runs back through this one. Such a state is marked open, and so are the states
+    // above it, which are then only seen.
     struct Frame {
         std::size_t firstStep;
         std::size_t nextStep;
         std::size_t undoMark;
         int chain; // unrecorded waiting states in a row ending here
+        bool recorded;
+        bool open;
+        TranspositionTable::Slot slot;
+        std::uint64_t hash;
+        std::uint64_t check;
     };
     std::vector<Frame> frames;
     frames.reserve(1024);
     undo_.reserve(2048);
     steps_.reserve(16384);
-    frames.push_back(Frame{0, 0, undo_.size(), 0});
+    frames.push_back(Frame{0, 0, undo_.size(), 0, true, false, slot, hash, check});
     Generate(Pending{});
     const auto started = std::chrono::steady_clock::now();
     std::uint64_t states = 0;
@@ -794,6 +870,11 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
             if (frames.empty()) {
                 outcome.verdict = Verdict::lost;
                 break;
+            }
+            if (done.open) {
+                frames.back().open = true;
+            } else if (limits.markLosses && done.recorded) {
+                table_.MarkLost(done.slot, done.hash, done.check);
             }
             UndoTo(done.undoMark);
             continue;
@@ -817,9 +898,11 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
             break;
         }
         int childChain = 0;
+        bool recorded = false;
         if (pending.kind != Pending::none && chain + 1 < kUnrecordedChain) {
             childChain = chain + 1;
         } else {
+            recorded = true;
             // A state waiting for a follow-up is a different node from the same state free to do anything.
             // Columns are compared as a set, so the waiting column is named by its cards, not its place.
             Key(hash, check);
@@ -829,7 +912,11 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
                     hash ^= Mix(columnHash_[pending.from] + 2);
                 }
             }
-            if (!table_.Insert(hash, check)) {
+            const TranspositionTable::Probe probe = table_.Insert(hash, check, slot);
+            if (probe != TranspositionTable::Probe::added) {
+                if (probe == TranspositionTable::Probe::seen) {
+                    frame.open = true;
+                }
                 UndoTo(mark);
                 continue;
             }
@@ -841,7 +928,7 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
             break;
         }
         const std::size_t first = steps_.size();
-        frames.push_back(Frame{first, first, mark, childChain});
+        frames.push_back(Frame{first, first, mark, childChain, recorded, false, slot, hash, check});
         Generate(pending);
     }
     outcome.states = states;

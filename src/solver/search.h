@@ -19,6 +19,8 @@ public:
         double maxSeconds = 0; // 0: no time limit
         bool pruning = true;
         std::uint64_t orderSeed = 0; // 0: the usual move order; otherwise moves are shuffled from this seed
+        bool markLosses = false;     // marks in the table the states proven lost, for later runs
+        bool testDeadEnd = true;     // tests the start for cards that can never move (once per position)
     };
 
     // What one run found.
@@ -28,7 +30,8 @@ public:
         std::uint64_t states = 0;
     };
 
-    // Uses the table for the states it reaches; the table is cleared at the start of each run.
+    // Uses the table for the states it reaches. Each run forgets the states earlier runs saw but keeps those
+    // they proved lost, so the owner clears the table before the runs of another position.
     explicit Search(TranspositionTable& table) : table_(table) {}
 
     // Decides a well-formed position (see Position::Problem) within the limits.
@@ -90,6 +93,7 @@ private:
     void Generate(const Pending& pending);
     void GenerateInOrder(const Pending& pending);
     bool IsWon() const;
+    bool IsStuck() const;
     void Key(std::uint64_t& hash, std::uint64_t& check);
     std::vector<Move> Solution(const Position& start);
 

@@ -30,6 +30,7 @@ TranspositionTable::TranspositionTable(int bucketBits)
 #endif
     std::memset(memory, 0, bytes_);
     buckets_ = static_cast<Bucket*>(memory);
+    Clear();
 }
 
 TranspositionTable::~TranspositionTable() {
@@ -37,38 +38,61 @@ TranspositionTable::~TranspositionTable() {
 }
 
 TranspositionTable::TranspositionTable(TranspositionTable&& other) noexcept
-    : buckets_(other.buckets_), bytes_(other.bytes_), mask_(other.mask_), epoch_(other.epoch_) {
+    : buckets_(other.buckets_), bytes_(other.bytes_), mask_(other.mask_), nextEpoch_(other.nextEpoch_),
+      epoch_(other.epoch_), lostEpoch_(other.lostEpoch_) {
     other.buckets_ = nullptr;
 }
 
-void TranspositionTable::Clear() {
-    epoch_ = (epoch_ + 1) & kEpochMask;
-    if (epoch_ == 0) {
-        // The epoch counter wrapped: old marks could look current again, so wipe them for real.
+std::uint64_t TranspositionTable::FreshEpoch() {
+    if (nextEpoch_ == kEpochMask) {
+        // The epoch counter wrapped: old marks could look current again, so wipe them for real. Losses
+        // proven so far are forgotten with them, which only costs searching them again.
         std::memset(static_cast<void*>(buckets_), 0, bytes_);
-        epoch_ = 1;
+        nextEpoch_ = 1;
+        lostEpoch_ = nextEpoch_++;
     }
+    return nextEpoch_++;
 }
 
-bool TranspositionTable::Insert(std::uint64_t hash, std::uint64_t check) {
-    Bucket& bucket = buckets_[hash & mask_];
-    const std::uint64_t tag = (check & ~kEpochMask) | epoch_;
-    Entry* free = nullptr;
-    for (Entry& entry : bucket.entries) {
-        if ((entry.checkAndEpoch & kEpochMask) != epoch_) {
-            if (free == nullptr) {
-                free = &entry;
+void TranspositionTable::Clear() {
+    lostEpoch_ = FreshEpoch();
+    epoch_ = FreshEpoch();
+}
+
+void TranspositionTable::ForgetSeen() {
+    epoch_ = FreshEpoch();
+}
+
+TranspositionTable::Probe TranspositionTable::Insert(std::uint64_t hash, std::uint64_t check, Slot& slot) {
+    const std::uint64_t bucketIndex = hash & mask_;
+    Bucket& bucket = buckets_[bucketIndex];
+    const std::uint64_t checkBits = check & ~kEpochMask;
+    int free = -1;
+    for (int i = 0; i < 4; ++i) {
+        const Entry& entry = bucket.entries[i];
+        const std::uint64_t epoch = entry.checkAndEpoch & kEpochMask;
+        if (epoch != epoch_ && epoch != lostEpoch_) {
+            if (free < 0) {
+                free = i;
             }
-        } else if (entry.hash == hash && entry.checkAndEpoch == tag) {
-            return false;
+        } else if (entry.hash == hash && (entry.checkAndEpoch & ~kEpochMask) == checkBits) {
+            return epoch == lostEpoch_ ? Probe::lost : Probe::seen;
         }
     }
-    if (free == nullptr) {
+    if (free < 0) {
         // A full bucket drops a state; at worst that state is searched again.
-        free = &bucket.entries[(hash >> 60) & 3];
+        free = static_cast<int>((hash >> 60) & 3);
     }
-    *free = Entry{hash, tag};
-    return true;
+    bucket.entries[free] = Entry{hash, checkBits | epoch_};
+    slot = bucketIndex << 2 | static_cast<std::uint64_t>(free);
+    return Probe::added;
+}
+
+void TranspositionTable::MarkLost(Slot slot, std::uint64_t hash, std::uint64_t check) {
+    Entry& entry = buckets_[slot >> 2].entries[slot & 3];
+    if (entry.hash == hash && entry.checkAndEpoch == ((check & ~kEpochMask) | epoch_)) {
+        entry.checkAndEpoch = (check & ~kEpochMask) | lostEpoch_;
+    }
 }
 
 } // namespace solver

@@ -5,10 +5,17 @@
 
 namespace solver {
 
-// A fixed-size set of the states one search has already reached, keyed by a 64-bit hash and checked with a
-// second, independent one. Starting a new search costs nothing: entries of older searches count as empty.
+// A fixed-size set of the states the searches of one position have reached, keyed by a 64-bit hash and
+// checked with a second, independent one. A state is either seen by the current search or proven lost by
+// any search of the position. Starting a new search costs nothing: entries of older ones count as empty.
 class TranspositionTable {
 public:
+    // What Insert found.
+    enum class Probe : std::uint8_t { added, seen, lost };
+
+    // Where Insert put a state, for MarkLost.
+    using Slot = std::uint64_t;
+
     // Holds 4 << bucketBits states (16 bytes each).
     explicit TranspositionTable(int bucketBits);
     ~TranspositionTable();
@@ -17,11 +24,17 @@ public:
     TranspositionTable(TranspositionTable&& other) noexcept;
     TranspositionTable& operator=(TranspositionTable&&) = delete;
 
-    // Forgets every state, before a new search.
+    // Forgets every state, before the searches of a new position.
     void Clear();
 
-    // Records the state and returns true, or returns false when it was already recorded.
-    bool Insert(std::uint64_t hash, std::uint64_t check);
+    // Forgets the states seen but keeps those proven lost, before another search of the same position.
+    void ForgetSeen();
+
+    // Records the state as seen and returns added (with its slot), or says how it was already recorded.
+    Probe Insert(std::uint64_t hash, std::uint64_t check, Slot& slot);
+
+    // Marks the state added at this slot as lost, unless another state has taken the slot since.
+    void MarkLost(Slot slot, std::uint64_t hash, std::uint64_t check);
 
 private:
     struct Entry {
@@ -32,10 +45,14 @@ private:
         Entry entries[4];
     };
 
+    std::uint64_t FreshEpoch();
+
     Bucket* buckets_ = nullptr;
     std::size_t bytes_ = 0;
     std::uint64_t mask_;
-    std::uint64_t epoch_ = 1;
+    std::uint64_t nextEpoch_ = 1;
+    std::uint64_t epoch_ = 0;     // marks the states seen by the current search
+    std::uint64_t lostEpoch_ = 0; // marks the states proven lost for the current position
 };
 
 } // namespace solver

@@ -163,6 +163,58 @@ TEST(SolverTest, DecidesPositionsInTheMiddleOfAGame) {
     EXPECT_TRUE(lost.moves.empty());
 }
 
+// Spades to 10, hearts and diamonds to queen and all clubs are up; the king of spades stands alone in column
+// 1, and column 0 holds the cards that matter, bottom to top, with only the top card face up.
+Position LateGame(const std::vector<Card>& column0, const std::vector<Card>& stock, int draw) {
+    Position position;
+    position.foundations = {10, 12, 13, 12};
+    position.columns[0] = column0;
+    position.faceDown[0] = static_cast<int>(column0.size()) - 1;
+    position.columns[1] = {Card{0, 13}};
+    position.stock = stock;
+    position.drawCount = draw;
+    return position;
+}
+
+TEST(SolverTest, CardsThatCanNeverMoveLoseAtOnceAndOnlyThen) {
+    const Card jackS{0, 11};
+    const Card queenS{0, 12};
+    const Card kingH{1, 13};
+    const Card kingD{3, 13};
+    const struct {
+        const char* name;
+        std::vector<Card> column0;
+        std::vector<Card> stock;
+        Verdict verdict;
+    } cases[] = {
+        // The queen needs the jack under it to go up, and both red kings lie under it too.
+        {"both kings and the jack under the queen", {kingH, kingD, jackS, queenS}, {}, Verdict::lost},
+        {"a king in the stock", {kingH, jackS, queenS}, {kingD}, Verdict::won},
+        {"the jack in the stock", {kingH, kingD, queenS}, {jackS}, Verdict::won},
+        {"the queen under the jack", {kingH, kingD, queenS, jackS}, {}, Verdict::won},
+    };
+    Solver engine(16);
+    Solver::Options plain;
+    plain.pruning = false;
+    for (const auto& test : cases) {
+        for (const int draw : {1, 3}) {
+            const Position position = LateGame(test.column0, test.stock, draw);
+            ASSERT_EQ(position.Problem(), "") << test.name;
+            const auto fast = engine.Solve(position);
+            const auto slow = engine.Solve(position, plain);
+            EXPECT_EQ(fast.verdict, test.verdict) << test.name << ", draw " << draw;
+            EXPECT_EQ(slow.verdict, test.verdict) << test.name << ", draw " << draw;
+            if (test.verdict == Verdict::lost) {
+                // Decided by the dead-end test alone, before any search.
+                EXPECT_EQ(fast.states, 0u) << test.name << ", draw " << draw;
+            } else {
+                EXPECT_TRUE(solver::MoveChecker::Wins(position, fast.moves))
+                    << test.name << ", draw " << draw;
+            }
+        }
+    }
+}
+
 TEST(SolverTest, ReportsMalformedPositions) {
     Position position;
     position.foundations = {13, 13, 13, 12};

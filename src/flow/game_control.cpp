@@ -73,8 +73,6 @@ void GameControl::Awake() {
     cardSiteList = rules->GetCardSites();
     cardAnchorList = rules->GetCardAnchor();
     CreateCards();
-    // The piles need their places before the first frame; the layout switcher applies the real layout then.
-    ChangePortraitLayout();
     platform::MessageHub& hub = engine.Messenger();
     listeners_.push_back(
         hub.AddListener(MessageDefine::ShowFinishRateMessage, [this] { showRateFinish = true; }));

@@ -53,8 +53,6 @@ void SdlBackend::Open(const SdlWindowOptions& options) {
 }
 
 SdlBackend::~SdlBackend() {
-    // Textures held only by the last frame go while their renderer still exists.
-    lastList_ = DrawList{};
     drawing_.reset();
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
@@ -258,9 +256,9 @@ Backend::Events SdlBackend::PollEvents(Input& input) {
 
 double SdlBackend::WaitForNextFrame(int targetFrameRate) {
     // The window was uncovered or resized and the scene did not change since: show the last frame again.
-    if (redrawNeeded_ && hasLastList_ && drawing_) {
+    if (redrawNeeded_ && drawing_ && drawing_->HasDrawn()) {
         drawing_->Invalidate();
-        Show(lastList_);
+        Show(drawing_->LastDrawn());
     }
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     std::uint64_t now = SDL_GetPerformanceCounter();
@@ -289,8 +287,6 @@ void SdlBackend::Present(const DrawList& list) {
         return;
     }
     Show(list);
-    lastList_ = list;
-    hasLastList_ = true;
 }
 
 void SdlBackend::Show(const DrawList& list) {

@@ -99,9 +99,6 @@ private:
     std::unique_ptr<SdlDrawing> drawing_;
     ScreenSize windowSize_;
     ScreenSize drawableSize_;
-    // A copy of the last frame, shown again when the window is uncovered or resized between scene changes.
-    DrawList lastList_;
-    bool hasLastList_ = false;
     bool redrawNeeded_ = false;
     bool inBackground_ = false;
     std::uint64_t nextFrameDue_ = 0;

@@ -75,6 +75,8 @@ SdlDrawing::SdlDrawing(SDL_Renderer* renderer) : renderer_(renderer), life_(std:
 }
 
 SdlDrawing::~SdlDrawing() {
+    // Textures held only by the last frame go while their renderer still exists.
+    previous_ = DrawList{};
     scaled_.reset();
     life_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -89,10 +91,11 @@ void SdlDrawing::Draw(const DrawList& list) {
             areas = std::move(*changed);
         }
     }
-    if (keepsPicture_) {
+    if (&list != &previous_) {
         previous_ = list;
-        hasPrevious_ = true;
     }
+    hasDrawn_ = true;
+    hasPrevious_ = keepsPicture_;
     for (const SDL_Rect& area : areas) {
         if (area.w > 0 && area.h > 0) {
             DrawArea(list, area, partial);

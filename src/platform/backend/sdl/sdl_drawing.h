@@ -37,6 +37,9 @@ public:
     }
     // The next Draw redraws everything (the window was uncovered or resized).
     void Invalidate() { hasPrevious_ = false; }
+    // The list drawn last, to show again when the window needs it; HasDrawn says whether there is one.
+    const DrawList& LastDrawn() const { return previous_; }
+    bool HasDrawn() const { return hasDrawn_; }
     // Whether this renderer draws on the CPU.
     bool DrawsOnCpu() const { return scaled_ != nullptr; }
 
@@ -66,6 +69,8 @@ private:
     int outputHeight_ = 0;
     bool keepsPicture_ = false;
     bool hasPrevious_ = false;
+    bool hasDrawn_ = false;
+    // The last list drawn: what the next one is compared with, and what an uncovered window shows again.
     DrawList previous_;
     // Expires just before the renderer is destroyed, which frees its textures with it: cached copies
     // from a dead renderer are then neither used nor destroyed twice.

@@ -72,6 +72,19 @@ platform::FrameTask TapPixel(platform::Vec3 at) {
     co_await platform::NextFrame();
 }
 
+// Presses at one window pixel and moves to another over that many frames, a frame each, without letting go.
+platform::FrameTask PressAndMove(platform::Vec3 from, platform::Vec3 to, int steps) {
+    platform::Input& input = platform::Engine::Current().GetInput();
+    input.InjectPointer({platform::PointerSample::Type::down, 0, from.x, from.y});
+    co_await platform::NextFrame();
+    for (int step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        input.InjectPointer({platform::PointerSample::Type::move, 0, from.x + (to.x - from.x) * t,
+                             from.y + (to.y - from.y) * t});
+        co_await platform::NextFrame();
+    }
+}
+
 // A window pixel where a tap reaches the object: its collider's centre, or when something lies on top of
 // that, a point nearer one of its corners.
 std::optional<platform::Vec3> TapPointOf(platform::BoxCollider* collider) {
@@ -256,16 +269,9 @@ platform::FrameTask DragCard(std::vector<std::string> args, bool* ok) {
         co_return;
     }
     *ok = true;
-    platform::Input& input = platform::Engine::Current().GetInput();
-    input.InjectPointer({platform::PointerSample::Type::down, 0, from->x, from->y});
-    co_await platform::NextFrame();
-    for (int step = 1; step <= *steps; ++step) {
-        const float t = static_cast<float>(step) / static_cast<float>(*steps);
-        input.InjectPointer({platform::PointerSample::Type::move, 0, from->x + (to->x - from->x) * t,
-                             from->y + (to->y - from->y) * t});
-        co_await platform::NextFrame();
-    }
-    input.InjectPointer({platform::PointerSample::Type::up, 0, to->x, to->y});
+    co_await PressAndMove(*from, *to, *steps);
+    platform::Engine::Current().GetInput().InjectPointer(
+        {platform::PointerSample::Type::up, 0, to->x, to->y});
     co_await platform::NextFrame();
 }
 
@@ -291,15 +297,7 @@ platform::FrameTask HoldCard(std::vector<std::string> args, bool* ok) {
         co_return;
     }
     *ok = true;
-    platform::Input& input = platform::Engine::Current().GetInput();
-    input.InjectPointer({platform::PointerSample::Type::down, 0, from->x, from->y});
-    co_await platform::NextFrame();
-    for (int step = 1; step <= kDragSteps; ++step) {
-        const float t = static_cast<float>(step) / static_cast<float>(kDragSteps);
-        input.InjectPointer({platform::PointerSample::Type::move, 0, from->x + (to->x - from->x) * t,
-                             from->y + (to->y - from->y) * t});
-        co_await platform::NextFrame();
-    }
+    co_await PressAndMove(*from, *to, kDragSteps);
     heldAt = *to;
     holding = true;
 }

@@ -735,6 +735,24 @@ void Search::Key(std::uint64_t& hash, std::uint64_t& check) {
     check = k;
 }
 
+// In draw three the draws alone lead from a state to the same layout at every later draw position of the
+// same round and, through the recycle, to the start of the talon. Whatever those states can win this one
+// can win in as few moves, since every talon card they reach it reaches too. So they are recorded as seen
+// with it: reaching one later adds nothing, and a loss is still only proven by the whole search.
+void Search::NoteDrawnTo(std::uint64_t hash, std::uint64_t check) {
+    if (drawCount_ == 1 || talonPos_ % drawCount_ == 0 || talonPos_ == talonSize_) {
+        return;
+    }
+    const Keys& keys = TheKeys();
+    hash ^= keys.talon[0][talonPos_];
+    check ^= keys.talon[1][talonPos_];
+    TranspositionTable::Slot slot = 0;
+    table_.Insert(hash ^ keys.talon[0][0], check ^ keys.talon[1][0], slot);
+    for (int pos = talonPos_ + drawCount_; pos < talonSize_; pos += drawCount_) {
+        table_.Insert(hash ^ keys.talon[0][pos], check ^ keys.talon[1][pos], slot);
+    }
+}
+
 std::vector<Move> Search::Solution(const Position& start) {
     std::vector<Move> moves;
     // Replay the talon alone to turn each folded talon play back into draws.
@@ -919,6 +937,9 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
                 }
                 UndoTo(mark);
                 continue;
+            }
+            if (pruning_ && pending.kind == Pending::none) {
+                NoteDrawnTo(hash, check);
             }
         }
         if (limits.maxSeconds > 0 && (states & 0x3fff) == 0 &&

@@ -95,6 +95,7 @@ private:
     bool IsWon() const;
     bool IsStuck() const;
     void Key(std::uint64_t& hash, std::uint64_t& check);
+    void NoteDrawnTo(std::uint64_t hash, std::uint64_t check);
     std::vector<Move> Solution(const Position& start);
 
     TranspositionTable& table_;

@@ -25,6 +25,22 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     auto secondsLeft = [&](double limit) { return limit <= 0 ? 0.0 : std::max(limit - elapsed(), 1e-9); };
+    // Draw one can copy every line of draw three (three single draws turn what one draw of three does), so
+    // a deal lost in draw one is lost in draw three; and draw one is much the cheaper search.
+    constexpr double kRelaxedShare = 0.25;
+    if (position.drawCount == 3 && options.pruning) {
+        Position relaxed = position;
+        relaxed.drawCount = 1;
+        Options relaxedOptions = options;
+        relaxedOptions.maxStates = static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRelaxedShare);
+        relaxedOptions.maxSeconds = options.maxSeconds * kRelaxedShare;
+        const Result drawOne = Solve(relaxed, relaxedOptions);
+        result.states = drawOne.states;
+        if (drawOne.verdict == Verdict::lost) {
+            result.verdict = Verdict::lost;
+            return result;
+        }
+    }
     table_.Clear();
     Search search(table_);
     const auto restartCap =

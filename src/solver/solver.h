@@ -25,8 +25,8 @@ public:
         bool pruning = true;
         // Short searches in shuffled move orders tried before the full one, and the states each may take;
         // together they take at most 30% of maxStates and of maxSeconds.
-        int restarts = 150;
-        std::uint64_t restartStates = 10'000;
+        int restarts = 1000;
+        std::uint64_t restartStates = 1000;
     };
 
     // The answer for one position.

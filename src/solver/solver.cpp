@@ -41,7 +41,8 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
             return result;
         }
     }
-    table_.Clear();
+    // One run per restart and the last one.
+    table_.Clear(static_cast<std::uint64_t>(std::max(options.restarts, 0)) + 1);
     Search search(table_);
     const auto restartCap =
         static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRestartShare);

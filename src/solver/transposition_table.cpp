@@ -43,18 +43,25 @@ TranspositionTable::TranspositionTable(TranspositionTable&& other) noexcept
     other.buckets_ = nullptr;
 }
 
+void TranspositionTable::Wipe() {
+    std::memset(static_cast<void*>(buckets_), 0, bytes_);
+    nextEpoch_ = 1;
+}
+
 std::uint64_t TranspositionTable::FreshEpoch() {
     if (nextEpoch_ == kEpochMask) {
         // The epoch counter wrapped: old marks could look current again, so wipe them for real. Losses
         // proven so far are forgotten with them, which only costs searching them again.
-        std::memset(static_cast<void*>(buckets_), 0, bytes_);
-        nextEpoch_ = 1;
+        Wipe();
         lostEpoch_ = nextEpoch_++;
     }
     return nextEpoch_++;
 }
 
-void TranspositionTable::Clear() {
+void TranspositionTable::Clear(std::uint64_t searches) {
+    if (nextEpoch_ + 2 + searches > kEpochMask) {
+        Wipe();
+    }
     lostEpoch_ = FreshEpoch();
     epoch_ = FreshEpoch();
 }

@@ -24,8 +24,10 @@ public:
     TranspositionTable(TranspositionTable&& other) noexcept;
     TranspositionTable& operator=(TranspositionTable&&) = delete;
 
-    // Forgets every state, before the searches of a new position.
-    void Clear();
+    // Forgets every state, before the searches of a new position, of which there will be at most `searches`.
+    // Should the epoch counter run out within them, the table is wiped now rather than among them, so that
+    // no search loses the losses proven before it and answers do not depend on what came before.
+    void Clear(std::uint64_t searches = 1);
 
     // Forgets the states seen but keeps those proven lost, before another search of the same position.
     void ForgetSeen();
@@ -46,6 +48,7 @@ private:
     };
 
     std::uint64_t FreshEpoch();
+    void Wipe();
 
     Bucket* buckets_ = nullptr;
     std::size_t bytes_ = 0;

@@ -32,7 +32,8 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
         Position relaxed = position;
         relaxed.drawCount = 1;
         Options relaxedOptions = options;
-        relaxedOptions.maxStates = static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRelaxedShare);
+        relaxedOptions.maxStates =
+            static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRelaxedShare);
         relaxedOptions.maxSeconds = options.maxSeconds * kRelaxedShare;
         const Result drawOne = Solve(relaxed, relaxedOptions);
         result.states = drawOne.states;

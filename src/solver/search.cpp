@@ -1,8 +1,9 @@
 #include "solver/search.h"
 
+#include "solver/stopwatch.h"
+
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <utility>
 
 namespace solver {
@@ -746,10 +747,21 @@ void Search::NoteDrawnTo(std::uint64_t hash, std::uint64_t check) {
     const Keys& keys = TheKeys();
     hash ^= keys.talon[0][talonPos_];
     check ^= keys.talon[1][talonPos_];
-    TranspositionTable::Slot slot = 0;
-    table_.Insert(hash ^ keys.talon[0][0], check ^ keys.talon[1][0], slot);
+    // The states land in unrelated buckets, so all of them are fetched at once before any is written.
+    std::uint64_t hashes[kMaxTalon / 3 + 2];
+    std::uint64_t checks[kMaxTalon / 3 + 2];
+    int count = 0;
+    hashes[count] = hash ^ keys.talon[0][0];
+    checks[count++] = check ^ keys.talon[1][0];
     for (int pos = talonPos_ + drawCount_; pos < talonSize_; pos += drawCount_) {
-        table_.Insert(hash ^ keys.talon[0][pos], check ^ keys.talon[1][pos], slot);
+        hashes[count] = hash ^ keys.talon[0][pos];
+        checks[count++] = check ^ keys.talon[1][pos];
+    }
+    for (int i = 0; i < count; ++i) {
+        table_.Prefetch(hashes[i]);
+    }
+    for (int i = 0; i < count; ++i) {
+        table_.Insert(hashes[i], checks[i]);
     }
 }
 
@@ -827,7 +839,19 @@ std::vector<Move> Search::Solution(const Position& start) {
 }
 
 Search::Outcome Search::Run(const Position& start, const Limits& limits) {
+    Outcome outcome = Begin(start, limits);
+    if (outcome.verdict != Verdict::unknown || Finished()) {
+        return outcome;
+    }
+    return Continue(limits.maxStates, limits.maxSeconds);
+}
+
+Search::Outcome Search::Begin(const Position& start, const Limits& limits) {
     Outcome outcome;
+    limits_ = limits;
+    start_ = &start;
+    states_ = 0;
+    frames_.clear();
     pruning_ = limits.pruning;
     shuffling_ = limits.orderSeed != 0;
     shuffle_ = Mix(limits.orderSeed);
@@ -850,49 +874,45 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
     std::uint64_t hash = 0;
     std::uint64_t check = 0;
     Key(hash, check);
-    TranspositionTable::Slot slot = 0;
-    table_.Insert(hash, check, slot);
-
-    // A state waiting for a follow-up can only be reached from the one state before it, so recording it
-    // would never find a repeat; it is recorded anyway after a few in a row, which keeps every chain finite.
-    constexpr int kUnrecordedChain = 6;
-    // A state is proven lost once every move from it led to a state proven lost. A move that led to a state
-    // merely seen (still being searched above, or not proven lost itself) proves nothing: that state may
-    // win by a way that runs back through this one. Such a state is marked open, and so are the states
-    // above it, which are then only seen.
-    struct Frame {
-        std::size_t firstStep;
-        std::size_t nextStep;
-        std::size_t undoMark;
-        int chain; // unrecorded waiting states in a row ending here
-        bool recorded;
-        bool open;
-        TranspositionTable::Slot slot;
-        std::uint64_t hash;
-        std::uint64_t check;
-    };
-    std::vector<Frame> frames;
-    frames.reserve(1024);
+    table_.Insert(hash, check);
+    frames_.reserve(1024);
     undo_.reserve(2048);
     steps_.reserve(16384);
-    frames.push_back(Frame{0, 0, undo_.size(), 0, true, false, slot, hash, check});
+    frames_.push_back(Frame{0, 0, undo_.size(), 0, true, false, hash, check});
     Generate(Pending{});
-    const auto started = std::chrono::steady_clock::now();
+    return outcome;
+}
+
+// A state waiting for a follow-up can only be reached from the one state before it, so recording it would
+// never find a repeat; it is recorded anyway after a few in a row, which keeps every chain finite.
+// A state is proven lost once every move from it led to a state proven lost. A move that led to a state
+// merely seen (still being searched above, or not proven lost itself) proves nothing: that state may win by
+// a way that runs back through this one. Such a state is marked open, and so are the states above it, which
+// are then only seen.
+Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
+    constexpr int kUnrecordedChain = 6;
+    Outcome outcome;
+    const Stopwatch stopwatch(limits_.cpuClock);
     std::uint64_t states = 0;
-    while (true) {
-        Frame& frame = frames.back();
+    // The budget is checked between states, so a paused search carries on exactly where it stopped.
+    while (!frames_.empty()) {
+        if (states >= maxStates ||
+            (maxSeconds > 0 && (states & 0x3fff) == 0 && states > 0 && stopwatch.Seconds() > maxSeconds)) {
+            break;
+        }
+        Frame& frame = frames_.back();
         if (frame.nextStep == steps_.size()) {
             const Frame done = frame;
-            frames.pop_back();
+            frames_.pop_back();
             steps_.resize(done.firstStep);
-            if (frames.empty()) {
+            if (frames_.empty()) {
                 outcome.verdict = Verdict::lost;
                 break;
             }
             if (done.open) {
-                frames.back().open = true;
-            } else if (limits.markLosses && done.recorded) {
-                table_.MarkLost(done.slot, done.hash, done.check);
+                frames_.back().open = true;
+            } else if (limits_.markLosses && done.recorded) {
+                table_.MarkLost(done.hash, done.check);
             }
             UndoTo(done.undoMark);
             continue;
@@ -908,15 +928,14 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
         ++states;
         if (IsWon()) {
             outcome.verdict = Verdict::won;
-            outcome.moves = Solution(start);
-            break;
-        }
-        if (states >= limits.maxStates) {
-            outcome.verdict = Verdict::unknown;
+            outcome.moves = Solution(*start_);
+            frames_.clear();
             break;
         }
         int childChain = 0;
         bool recorded = false;
+        std::uint64_t hash = 0;
+        std::uint64_t check = 0;
         if (pending.kind != Pending::none && chain + 1 < kUnrecordedChain) {
             childChain = chain + 1;
         } else {
@@ -930,7 +949,7 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
                     hash ^= Mix(columnHash_[pending.from] + 2);
                 }
             }
-            const TranspositionTable::Probe probe = table_.Insert(hash, check, slot);
+            const TranspositionTable::Probe probe = table_.Insert(hash, check);
             if (probe != TranspositionTable::Probe::added) {
                 if (probe == TranspositionTable::Probe::seen) {
                     frame.open = true;
@@ -942,16 +961,11 @@ Search::Outcome Search::Run(const Position& start, const Limits& limits) {
                 NoteDrawnTo(hash, check);
             }
         }
-        if (limits.maxSeconds > 0 && (states & 0x3fff) == 0 &&
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >
-                limits.maxSeconds) {
-            outcome.verdict = Verdict::unknown;
-            break;
-        }
         const std::size_t first = steps_.size();
-        frames.push_back(Frame{first, first, mark, childChain, recorded, false, slot, hash, check});
+        frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check});
         Generate(pending);
     }
+    states_ += states;
     outcome.states = states;
     return outcome;
 }

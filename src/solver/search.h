@@ -17,6 +17,7 @@ public:
     struct Limits {
         std::uint64_t maxStates = 0;
         double maxSeconds = 0; // 0: no time limit
+        bool cpuClock = false; // maxSeconds is the thread's CPU time rather than wall time
         bool pruning = true;
         std::uint64_t orderSeed = 0; // 0: the usual move order; otherwise moves are shuffled from this seed
         bool markLosses = false;     // marks in the table the states proven lost, for later runs
@@ -36,6 +37,20 @@ public:
 
     // Decides a well-formed position (see Position::Problem) within the limits.
     Outcome Run(const Position& start, const Limits& limits);
+
+    // Starts a search of the position, which must outlive it: decides it at once if it can (already won, or
+    // stuck), else leaves the search ready for Continue.
+    Outcome Begin(const Position& start, const Limits& limits);
+
+    // Searches on from where the last call stopped, for at most this many more states (and seconds, 0 for
+    // no limit); the outcome counts the states of this call. Unknown means it stopped for the budget.
+    Outcome Continue(std::uint64_t maxStates, double maxSeconds);
+
+    // Whether the search has run to its end (or found a win): Continue would do nothing more.
+    bool Finished() const { return frames_.empty(); }
+
+    // States examined since Begin.
+    std::uint64_t States() const { return states_; }
 
     static constexpr int kMaxTalon = 24; // cards in the stock and waste together
 
@@ -78,6 +93,17 @@ private:
         std::uint8_t down;
     };
 
+    struct Frame {
+        std::size_t firstStep;
+        std::size_t nextStep;
+        std::size_t undoMark;
+        int chain; // unrecorded waiting states in a row ending here
+        bool recorded;
+        bool open;
+        std::uint64_t hash;
+        std::uint64_t check;
+    };
+
     void Load(const Position& start);
     void PushCard(int column, std::uint8_t card);
     std::uint8_t PopCard(int column);
@@ -116,6 +142,10 @@ private:
     std::uint64_t mixedHash_[7] = {};
     std::uint64_t mixedCheck_[7] = {};
     unsigned dirty_ = 0x7f;
+    Limits limits_;
+    const Position* start_ = nullptr;
+    std::uint64_t states_ = 0;
+    std::vector<Frame> frames_; // the path from the start; empty once the search has ended
     std::vector<Undo> undo_;
     std::vector<Step> steps_;
 };

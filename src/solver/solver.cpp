@@ -1,13 +1,63 @@
 #include "solver/solver.h"
 
 #include "solver/search.h"
+#include "solver/stopwatch.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace solver {
 
-Solver::Solver(int tableBits) : table_(tableBits) {}
+Solver::Solver(int tableBits, int startBits)
+    : table_(tableBits, startBits), relaxedTable_(tableBits - 1, startBits) {}
+
+Verdict Solver::Advance(Line& line, std::uint64_t states, double seconds, const Options& options,
+                        Result& result) {
+    const Stopwatch stopwatch(options.cpuClock);
+    auto secondsLeft = [&] { return seconds <= 0 ? 0.0 : std::max(seconds - stopwatch.Seconds(), 1e-9); };
+    const std::uint64_t before = line.states;
+    Verdict verdict = Verdict::unknown;
+    // A winnable position the usual move order gets lost in is often won at once in another order, so many
+    // short searches in shuffled orders come first. Only a search that runs to its end proves a loss; the
+    // states the short ones proved lost the full one need not search again.
+    while (!line.full && verdict == Verdict::unknown) {
+        const bool testDeadEnd = line.attempt == 0;
+        const bool shortOne =
+            line.attempt < options.restarts && line.states + options.restartStates <= line.shortStates &&
+            (options.maxSeconds <= 0 || line.seconds + stopwatch.Seconds() < line.shortSeconds);
+        if (shortOne && line.states > before && line.states - before + options.restartStates > states) {
+            break; // the next short search is for the next slice
+        }
+        ++line.attempt;
+        Search::Limits limits{shortOne ? options.restartStates : 0,
+                              secondsLeft(),
+                              options.cpuClock,
+                              options.pruning,
+                              shortOne ? static_cast<std::uint64_t>(line.attempt) : 0,
+                              shortOne,
+                              testDeadEnd};
+        if (!shortOne) {
+            line.full = true;
+            limits.maxStates = states - (line.states - before);
+        }
+        Search::Outcome outcome = line.search.Run(line.position, limits);
+        line.states += outcome.states;
+        verdict = outcome.verdict;
+        if (verdict != Verdict::unknown) {
+            result.moves = std::move(outcome.moves);
+        }
+    }
+    if (line.full && verdict == Verdict::unknown && line.states - before < states) {
+        Search::Outcome outcome = line.search.Continue(states - (line.states - before), secondsLeft());
+        line.states += outcome.states;
+        verdict = outcome.verdict;
+        if (verdict == Verdict::won) {
+            result.moves = std::move(outcome.moves);
+        }
+    }
+    line.seconds += stopwatch.Seconds();
+    line.done = verdict != Verdict::unknown;
+    return verdict;
+}
 
 Solver::Result Solver::Solve(const Position& position, const Options& options) {
     Result result;
@@ -15,70 +65,72 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
     if (!result.problem.empty()) {
         return result;
     }
-    // A winnable position the usual move order gets lost in is often won at once in another order, so many
-    // short searches in shuffled orders come first. Only a search that runs to its end proves a loss, and
-    // the last one, in the usual order, gets all that is left of the budget; the states the short ones
-    // proved lost it need not search again.
-    constexpr double kRestartShare = 0.3;
-    const auto started = std::chrono::steady_clock::now();
-    auto elapsed = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const Stopwatch stopwatch(options.cpuClock);
+    auto secondsLeft = [&] {
+        return options.maxSeconds <= 0 ? 0.0 : std::max(options.maxSeconds - stopwatch.Seconds(), 1e-9);
     };
-    auto secondsLeft = [&](double limit) { return limit <= 0 ? 0.0 : std::max(limit - elapsed(), 1e-9); };
+    auto outOfTime = [&] { return options.maxSeconds > 0 && stopwatch.Seconds() >= options.maxSeconds; };
+    // The short searches take at most this share of the budget.
+    constexpr double kRestartShare = 0.3;
+    // One run per short search and the full one.
+    const auto searches = static_cast<std::uint64_t>(std::max(options.restarts, 0)) + 1;
+    table_.Clear(searches);
+    Line line(position, table_);
+    line.shortStates = static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRestartShare);
+    line.shortSeconds = options.maxSeconds * kRestartShare;
+
     // Draw one can copy every line of draw three (three single draws turn what one draw of three does), so
-    // a deal lost in draw one is lost in draw three; and draw one is much the cheaper search.
-    constexpr double kRelaxedShare = 0.25;
-    if (position.drawCount == 3 && options.pruning) {
-        Position relaxed = position;
-        relaxed.drawCount = 1;
-        Options relaxedOptions = options;
-        relaxedOptions.maxStates =
-            static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRelaxedShare);
-        relaxedOptions.maxSeconds = options.maxSeconds * kRelaxedShare;
-        const Result drawOne = Solve(relaxed, relaxedOptions);
-        result.states = drawOne.states;
-        if (drawOne.verdict == Verdict::lost) {
-            result.verdict = Verdict::lost;
-            return result;
-        }
+    // a deal lost in draw one is lost in draw three; and draw one is usually the cheaper search, though not
+    // always. So the two take turns in slices of equal size, so that whichever proof is the shorter is
+    // found within about twice its own time; the draw-one searches may take at most half of the budget.
+    constexpr double kRelaxedShare = 0.5;
+    // Slices of about 10 ms, fewer for a small state budget.
+    const std::uint64_t sliceStates = std::clamp<std::uint64_t>(options.maxStates / 64, 1024, 1 << 16);
+    Position relaxed = position;
+    relaxed.drawCount = 1;
+    Line relaxedLine(relaxed, relaxedTable_);
+    relaxedLine.done = position.drawCount != 3 || !options.pruning;
+    if (!relaxedLine.done) {
+        relaxedTable_.Clear(searches);
     }
-    // One run per restart and the last one.
-    table_.Clear(static_cast<std::uint64_t>(std::max(options.restarts, 0)) + 1);
-    Search search(table_);
-    const auto restartCap =
-        static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRestartShare);
-    const double restartSeconds = options.maxSeconds * kRestartShare;
-    bool deadEndTested = false;
-    for (int attempt = 1; attempt <= options.restarts; ++attempt) {
-        if (result.states + options.restartStates > restartCap ||
-            (options.maxSeconds > 0 && elapsed() >= restartSeconds)) {
+    const auto relaxedStates =
+        static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRelaxedShare);
+    relaxedLine.shortStates =
+        static_cast<std::uint64_t>(static_cast<double>(relaxedStates) * kRestartShare / 2);
+    relaxedLine.shortSeconds = options.maxSeconds * kRelaxedShare * kRestartShare / 2;
+    while (true) {
+        const std::uint64_t used = line.states + relaxedLine.states;
+        if (used >= options.maxStates || outOfTime()) {
             break;
         }
-        const Search::Limits limits{options.restartStates,
-                                    secondsLeft(restartSeconds),
-                                    options.pruning,
-                                    static_cast<std::uint64_t>(attempt),
-                                    true,
-                                    !deadEndTested};
-        deadEndTested = true;
-        Search::Outcome outcome = search.Run(position, limits);
-        result.states += outcome.states;
-        if (outcome.verdict != Verdict::unknown) {
-            result.verdict = outcome.verdict;
-            result.moves = std::move(outcome.moves);
-            return result;
+        const bool relaxedTurn =
+            !relaxedLine.done && relaxedLine.states < relaxedStates &&
+            (options.maxSeconds <= 0 || relaxedLine.seconds < options.maxSeconds * kRelaxedShare);
+        if (relaxedTurn) {
+            Result ignored;
+            const std::uint64_t slice =
+                std::min({sliceStates, relaxedStates - relaxedLine.states, options.maxStates - used});
+            if (Advance(relaxedLine, slice, secondsLeft(), options, ignored) == Verdict::lost) {
+                result.verdict = Verdict::lost;
+                break;
+            }
+        }
+        const std::uint64_t left = options.maxStates - line.states - relaxedLine.states;
+        if (left == 0 || outOfTime()) {
+            break;
+        }
+        // Alone, the draw-three search takes all that is left.
+        const std::uint64_t slice = relaxedTurn ? std::min(sliceStates, left) : left;
+        const Verdict verdict = Advance(line, slice, secondsLeft(), options, result);
+        if (verdict != Verdict::unknown) {
+            result.verdict = verdict;
+            break;
         }
     }
-    const Search::Limits limits{options.maxStates - result.states,
-                                secondsLeft(options.maxSeconds),
-                                options.pruning,
-                                0,
-                                false,
-                                !deadEndTested};
-    Search::Outcome outcome = search.Run(position, limits);
-    result.verdict = outcome.verdict;
-    result.moves = std::move(outcome.moves);
-    result.states += outcome.states;
+    if (result.verdict != Verdict::won) {
+        result.moves.clear();
+    }
+    result.states = line.states + relaxedLine.states;
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "solver/move.h"
 #include "solver/position.h"
+#include "solver/search.h"
 #include "solver/transposition_table.h"
 #include "solver/verdict.h"
 
@@ -19,8 +20,10 @@ public:
     struct Options {
         // States examined before giving up with an unknown verdict.
         std::uint64_t maxStates = 10'000'000;
-        // Wall-clock limit in seconds, 0 for none; the state limit alone keeps results reproducible.
+        // Time limit in seconds, 0 for none; the state limit alone keeps results reproducible.
         double maxSeconds = 0;
+        // Measures maxSeconds on the calling thread's CPU clock instead of the wall clock.
+        bool cpuClock = false;
         // False searches every legal move (for checking the pruning); far slower.
         bool pruning = true;
         // Short searches in shuffled move orders tried before the full one, and the states each may take;
@@ -40,8 +43,10 @@ public:
         std::string problem;
     };
 
-    // Reserves a table of 4 << tableBits states (16 bytes each); 22 takes 256 MB.
-    explicit Solver(int tableBits = 22);
+    // Lets the table grow to 4 << tableBits states (16 bytes each; 22 allows 256 MB, 20 allows 64 MB), and
+    // the draw-one table of a draw-three position to half that. Both start each position at 4 << startBits
+    // (64 KB by default), so an easy one is decided at once with little memory.
+    explicit Solver(int tableBits = 22, int startBits = TranspositionTable::kStartBits);
 
     // Decides the position within the options' limits.
     Result Solve(const Position& position, const Options& options);
@@ -50,7 +55,27 @@ public:
     Result Solve(const Position& position) { return Solve(position, Options{}); }
 
 private:
+    // The searches of one position in one draw mode: shuffled short ones while they last, then the full one,
+    // which may be paused and carried on.
+    struct Line {
+        Line(const Position& position, TranspositionTable& table) : position(position), search(table) {}
+        const Position& position;
+        Search search;
+        int attempt = 0;
+        bool full = false; // the full search has begun
+        bool done = false; // decided, or the full search ran to its end
+        std::uint64_t states = 0;
+        double seconds = 0;
+        std::uint64_t shortStates = 0; // what the short searches may take together
+        double shortSeconds = 0;
+    };
+
+    // Searches the line for at most `states` more states and `seconds` (0: no limit) more time; returns the
+    // verdict once one is found.
+    Verdict Advance(Line& line, std::uint64_t states, double seconds, const Options& options, Result& result);
+
     TranspositionTable table_;
+    TranspositionTable relaxedTable_;
 };
 
 } // namespace solver

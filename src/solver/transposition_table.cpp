@@ -1,7 +1,8 @@
 #include "solver/transposition_table.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <new>
 #include <sys/mman.h>
 
 namespace solver {
@@ -9,42 +10,54 @@ namespace solver {
 namespace {
 constexpr std::uint64_t kEpochBits = 16;
 constexpr std::uint64_t kEpochMask = (std::uint64_t{1} << kEpochBits) - 1;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 } // namespace
 
-TranspositionTable::TranspositionTable(int bucketBits)
-    : bytes_((std::size_t{1} << bucketBits) * sizeof(Bucket)), mask_((std::uint64_t{1} << bucketBits) - 1) {
-    // Every probe lands on a random line of a large table, so huge pages spare most of the TLB misses.
-    constexpr std::size_t kHugePage = std::size_t{2} << 20;
-    const std::size_t alignment = bytes_ >= kHugePage ? kHugePage : alignof(Bucket);
-    void* memory = std::aligned_alloc(alignment, bytes_);
-    while (memory == nullptr && bytes_ > sizeof(Bucket) * 1024) {
-        // Short of memory: a smaller table only means more states searched twice.
-        bytes_ /= 2;
-        mask_ >>= 1;
-        memory = std::aligned_alloc(alignment, bytes_);
+TranspositionTable::TranspositionTable(int maxBucketBits, int startBucketBits)
+    : maxBits_(std::max(maxBucketBits, 0)),
+      startBits_(std::clamp(startBucketBits, 0, std::max(maxBucketBits, 0))) {
+    // The whole table is reserved at once but untouched pages cost nothing, so a solver that only meets
+    // easy positions stays small; the spare huge page of room lets the table start on a huge-page boundary.
+    std::size_t bytes = (std::size_t{1} << maxBits_) * sizeof(Bucket);
+    while (true) {
+        mappedBytes_ = bytes + kHugePage;
+        mapping_ = mmap(nullptr, mappedBytes_, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (mapping_ != MAP_FAILED || maxBits_ <= startBits_) {
+            break;
+        }
+        // Short of address space: a smaller table only means more states searched twice.
+        --maxBits_;
+        bytes /= 2;
     }
-#ifdef MADV_HUGEPAGE
-    if (bytes_ >= kHugePage) {
-        madvise(memory, bytes_, MADV_HUGEPAGE);
+    if (mapping_ == MAP_FAILED) {
+        throw std::bad_alloc();
     }
-#endif
-    std::memset(memory, 0, bytes_);
-    buckets_ = static_cast<Bucket*>(memory);
+    const auto address = reinterpret_cast<std::uintptr_t>(mapping_);
+    buckets_ = reinterpret_cast<Bucket*>((address + kHugePage - 1) & ~(kHugePage - 1));
+    bits_ = startBits_;
+    mask_ = (std::uint64_t{1} << bits_) - 1;
+    touched_ = mask_ + 1;
     Clear();
 }
 
 TranspositionTable::~TranspositionTable() {
-    std::free(buckets_);
+    if (mapping_ != nullptr) {
+        munmap(mapping_, mappedBytes_);
+    }
 }
 
 TranspositionTable::TranspositionTable(TranspositionTable&& other) noexcept
-    : buckets_(other.buckets_), bytes_(other.bytes_), mask_(other.mask_), nextEpoch_(other.nextEpoch_),
+    : mapping_(other.mapping_), mappedBytes_(other.mappedBytes_), buckets_(other.buckets_),
+      bits_(other.bits_), maxBits_(other.maxBits_), startBits_(other.startBits_), mask_(other.mask_),
+      touched_(other.touched_), used_(other.used_), lost_(other.lost_), nextEpoch_(other.nextEpoch_),
       epoch_(other.epoch_), lostEpoch_(other.lostEpoch_) {
-    other.buckets_ = nullptr;
+    other.mapping_ = nullptr;
 }
 
 void TranspositionTable::Wipe() {
-    std::memset(static_cast<void*>(buckets_), 0, bytes_);
+    // Buckets beyond the current size are zeroed when the table grows over them.
+    std::memset(static_cast<void*>(buckets_), 0, (mask_ + 1) * sizeof(Bucket));
     nextEpoch_ = 1;
 }
 
@@ -53,26 +66,61 @@ std::uint64_t TranspositionTable::FreshEpoch() {
         // The epoch counter wrapped: old marks could look current again, so wipe them for real. Losses
         // proven so far are forgotten with them, which only costs searching them again.
         Wipe();
+        used_ = lost_ = 0;
         lostEpoch_ = nextEpoch_++;
     }
     return nextEpoch_++;
 }
 
 void TranspositionTable::Clear(std::uint64_t searches) {
+    bits_ = startBits_;
+    mask_ = (std::uint64_t{1} << bits_) - 1;
     if (nextEpoch_ + 2 + searches > kEpochMask) {
         Wipe();
     }
+    used_ = lost_ = 0;
     lostEpoch_ = FreshEpoch();
     epoch_ = FreshEpoch();
 }
 
 void TranspositionTable::ForgetSeen() {
     epoch_ = FreshEpoch();
+    used_ = lost_;
 }
 
-TranspositionTable::Probe TranspositionTable::Insert(std::uint64_t hash, std::uint64_t check, Slot& slot) {
-    const std::uint64_t bucketIndex = hash & mask_;
-    Bucket& bucket = buckets_[bucketIndex];
+// Doubles the table: the upper half is emptied (marks left there by earlier positions could look current),
+// then each live entry whose next hash bit is set moves up to the same place in its new bucket.
+void TranspositionTable::Grow() {
+    const std::uint64_t half = mask_ + 1;
+    if (half < touched_) {
+        std::memset(static_cast<void*>(buckets_ + half), 0, std::min(half, touched_ - half) * sizeof(Bucket));
+    }
+#ifdef MADV_HUGEPAGE
+    // Every probe lands on a random line of a large table, so huge pages spare most of the TLB misses; a
+    // small table fits the TLB anyway and is spared the cost of clearing a whole huge page.
+    if (half * sizeof(Bucket) == kHugePage) {
+        madvise(buckets_, (std::size_t{1} << maxBits_) * sizeof(Bucket), MADV_HUGEPAGE);
+    }
+#endif
+    for (std::uint64_t i = 0; i < half; ++i) {
+        Bucket& low = buckets_[i];
+        Bucket& high = buckets_[i + half];
+        for (int j = 0; j < 4; ++j) {
+            Entry& entry = low.entries[j];
+            const std::uint64_t epoch = entry.checkAndEpoch & kEpochMask;
+            if ((entry.hash & half) != 0 && (epoch == epoch_ || epoch == lostEpoch_)) {
+                high.entries[j] = entry;
+                entry = Entry{0, 0};
+            }
+        }
+    }
+    ++bits_;
+    mask_ = mask_ << 1 | 1;
+    touched_ = std::max(touched_, mask_ + 1);
+}
+
+TranspositionTable::Probe TranspositionTable::Insert(std::uint64_t hash, std::uint64_t check) {
+    Bucket& bucket = buckets_[hash & mask_];
     const std::uint64_t checkBits = check & ~kEpochMask;
     int free = -1;
     for (int i = 0; i < 4; ++i) {
@@ -88,17 +136,25 @@ TranspositionTable::Probe TranspositionTable::Insert(std::uint64_t hash, std::ui
     }
     if (free < 0) {
         // A full bucket drops a state; at worst that state is searched again.
-        free = static_cast<int>((hash >> 60) & 3);
+        bucket.entries[(hash >> 60) & 3] = Entry{hash, checkBits | epoch_};
+        return Probe::added;
     }
     bucket.entries[free] = Entry{hash, checkBits | epoch_};
-    slot = bucketIndex << 2 | static_cast<std::uint64_t>(free);
+    if (++used_ * 2 > Capacity() && bits_ < maxBits_) {
+        Grow();
+    }
     return Probe::added;
 }
 
-void TranspositionTable::MarkLost(Slot slot, std::uint64_t hash, std::uint64_t check) {
-    Entry& entry = buckets_[slot >> 2].entries[slot & 3];
-    if (entry.hash == hash && entry.checkAndEpoch == ((check & ~kEpochMask) | epoch_)) {
-        entry.checkAndEpoch = (check & ~kEpochMask) | lostEpoch_;
+void TranspositionTable::MarkLost(std::uint64_t hash, std::uint64_t check) {
+    Bucket& bucket = buckets_[hash & mask_];
+    const std::uint64_t seen = (check & ~kEpochMask) | epoch_;
+    for (Entry& entry : bucket.entries) {
+        if (entry.hash == hash && entry.checkAndEpoch == seen) {
+            entry.checkAndEpoch = (check & ~kEpochMask) | lostEpoch_;
+            ++lost_;
+            return;
+        }
     }
 }
 

@@ -5,19 +5,19 @@
 
 namespace solver {
 
-// A fixed-size set of the states the searches of one position have reached, keyed by a 64-bit hash and
-// checked with a second, independent one. A state is either seen by the current search or proven lost by
-// any search of the position. Starting a new search costs nothing: entries of older ones count as empty.
+// A set of the states the searches of one position have reached, keyed by a 64-bit hash and checked with a
+// second, independent one. A state is either seen by the current search or proven lost by any search of the
+// position. Starting a new search costs nothing: entries of older ones count as empty. The table starts
+// small for every position and doubles when half full, so an easy position touches little memory.
 class TranspositionTable {
 public:
     // What Insert found.
     enum class Probe : std::uint8_t { added, seen, lost };
 
-    // Where Insert put a state, for MarkLost.
-    using Slot = std::uint64_t;
-
-    // Holds 4 << bucketBits states (16 bytes each).
-    explicit TranspositionTable(int bucketBits);
+    // Starts each position with 4 << startBucketBits states (16 bytes each) and grows to at most
+    // 4 << maxBucketBits; only the memory in use is touched.
+    static constexpr int kStartBits = 10; // 64 KB: the median position of either draw mode needs about that
+    explicit TranspositionTable(int maxBucketBits, int startBucketBits = kStartBits);
     ~TranspositionTable();
     TranspositionTable(const TranspositionTable&) = delete;
     TranspositionTable& operator=(const TranspositionTable&) = delete;
@@ -26,17 +26,24 @@ public:
 
     // Forgets every state, before the searches of a new position, of which there will be at most `searches`.
     // Should the epoch counter run out within them, the table is wiped now rather than among them, so that
-    // no search loses the losses proven before it and answers do not depend on what came before.
+    // no search loses the losses proven before it. The table shrinks back to its first size, so answers do
+    // not depend on what came before.
     void Clear(std::uint64_t searches = 1);
 
     // Forgets the states seen but keeps those proven lost, before another search of the same position.
     void ForgetSeen();
 
-    // Records the state as seen and returns added (with its slot), or says how it was already recorded.
-    Probe Insert(std::uint64_t hash, std::uint64_t check, Slot& slot);
+    // Records the state as seen and returns added, or says how it was already recorded.
+    Probe Insert(std::uint64_t hash, std::uint64_t check);
 
-    // Marks the state added at this slot as lost, unless another state has taken the slot since.
-    void MarkLost(Slot slot, std::uint64_t hash, std::uint64_t check);
+    // Starts fetching the memory where the state would be recorded, ahead of an Insert.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&buckets_[hash & mask_], 1); }
+
+    // Marks the state as lost if it is recorded as seen by the current search.
+    void MarkLost(std::uint64_t hash, std::uint64_t check);
+
+    // States the table holds room for now.
+    std::size_t Capacity() const { return (mask_ + 1) * 4; }
 
 private:
     struct Entry {
@@ -49,10 +56,18 @@ private:
 
     std::uint64_t FreshEpoch();
     void Wipe();
+    void Grow();
 
+    void* mapping_ = nullptr;
+    std::size_t mappedBytes_ = 0;
     Bucket* buckets_ = nullptr;
-    std::size_t bytes_ = 0;
-    std::uint64_t mask_;
+    int bits_ = 0;    // the table has 1 << bits_ buckets now
+    int maxBits_ = 0; // and may grow to 1 << maxBits_
+    int startBits_ = 0;
+    std::uint64_t mask_ = 0;
+    std::uint64_t touched_ = 0; // buckets ever used; those beyond are still zero
+    std::uint64_t used_ = 0;    // entries in use (seen by this search or lost), a little over at most
+    std::uint64_t lost_ = 0;    // entries marked lost for the current position
     std::uint64_t nextEpoch_ = 1;
     std::uint64_t epoch_ = 0;     // marks the states seen by the current search
     std::uint64_t lostEpoch_ = 0; // marks the states proven lost for the current position

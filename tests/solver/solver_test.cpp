@@ -2,6 +2,8 @@
 
 #include "solver/deal_generator.h"
 #include "solver/move_checker.h"
+#include "solver/search.h"
+#include "solver/transposition_table.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +104,78 @@ TEST_P(SolverModeTest, ShuffledRestartsKeepEveryVerdictAndTheStateBudget) {
     EXPECT_GT(compared, 40 / kScale / 2);
 }
 
+// One engine serving many positions, its table grown by the hard ones, answers each exactly as a fresh one.
+TEST_P(SolverModeTest, AnswersDoNotDependOnEarlierPositions) {
+    const int draw = GetParam();
+    Solver reused(18);
+    Solver::Options options;
+    options.maxStates = 200000;
+    const solver::DealGenerator generator(11);
+    for (int i = 0; i < 16 / kScale; ++i) {
+        const auto deal = generator.Make(static_cast<std::uint64_t>(i));
+        const Position position = Position::FromDeal(deal.tableau, deal.stock, draw);
+        const auto again = reused.Solve(position, options);
+        const auto fresh = Solver(18).Solve(position, options);
+        EXPECT_EQ(again.verdict, fresh.verdict) << "deal " << i;
+        EXPECT_EQ(again.states, fresh.states) << "deal " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DrawModes, SolverModeTest, testing::Values(1, 3),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Draw" + std::to_string(info.param);
                          });
+
+// Draw one can copy any draw-three line, and its search gets turns of equal size beside the draw-three one,
+// so a draw-three deal lost in draw one is decided within about twice the draw-one effort, even when the
+// draw-three search alone would take far longer.
+TEST(SolverTest, ADrawThreeDealLostInDrawOneIsDecidedWithinTwiceThatEffort) {
+    Solver engine(18);
+    const solver::DealGenerator generator(13);
+    int checked = 0;
+    for (std::uint64_t i = 0; i < 300 / static_cast<std::uint64_t>(kScale); ++i) {
+        const auto deal = generator.Make(i);
+        Solver::Options options;
+        options.maxStates = 300000;
+        const auto drawOne = engine.Solve(Position::FromDeal(deal.tableau, deal.stock, 1), options);
+        if (drawOne.verdict != Verdict::lost || drawOne.states < 5000) {
+            continue; // only losses that take a search
+        }
+        ++checked;
+        options.maxStates = drawOne.states * 3;
+        const auto drawThree = engine.Solve(Position::FromDeal(deal.tableau, deal.stock, 3), options);
+        EXPECT_EQ(drawThree.verdict, Verdict::lost) << "deal " << i;
+    }
+    EXPECT_GE(checked, 3);
+}
+
+// A search paused and carried on in many small slices goes exactly as one run to its end.
+TEST(SolverTest, APausedSearchCarriesOnWhereItStopped) {
+    solver::TranspositionTable table(16);
+    const solver::DealGenerator generator(3);
+    int longOnes = 0;
+    for (std::uint64_t i = 0; i < 16; ++i) {
+        const auto deal = generator.Make(i);
+        const Position position = Position::FromDeal(deal.tableau, deal.stock, i % 2 == 0 ? 1 : 3);
+        solver::Search::Limits limits;
+        limits.maxStates = 400'000;
+        table.Clear();
+        solver::Search whole(table);
+        const auto once = whole.Run(position, limits);
+        table.Clear();
+        solver::Search sliced(table);
+        auto outcome = sliced.Begin(position, limits);
+        while (outcome.verdict == Verdict::unknown && !sliced.Finished() &&
+               sliced.States() < limits.maxStates) {
+            outcome = sliced.Continue(std::min<std::uint64_t>(777, limits.maxStates - sliced.States()), 0);
+        }
+        EXPECT_EQ(outcome.verdict, once.verdict) << "deal " << i;
+        EXPECT_EQ(sliced.States(), once.states) << "deal " << i;
+        EXPECT_EQ(outcome.moves.size(), once.moves.size()) << "deal " << i;
+        longOnes += once.verdict != Verdict::unknown && once.states > 10 * 777 ? 1 : 0;
+    }
+    EXPECT_GE(longOnes, 2); // decided only after many slices
+}
 
 TEST(SolverTest, DrawOneVerdictDoesNotDependOnTheStockOrder) {
     Solver engine(18);

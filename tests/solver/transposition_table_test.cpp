@@ -15,12 +15,11 @@ TEST(TranspositionTableTest, LossesLastThroughEverySearchOfAPosition) {
         table.Clear(kSearches);
         const auto hash = static_cast<std::uint64_t>(position) * 0x9e3779b97f4a7c15ULL;
         const std::uint64_t check = hash ^ 0x5bd1e995;
-        TranspositionTable::Slot slot = 0;
-        ASSERT_EQ(table.Insert(hash, check, slot), TranspositionTable::Probe::added);
-        table.MarkLost(slot, hash, check);
+        ASSERT_EQ(table.Insert(hash, check), TranspositionTable::Probe::added);
+        table.MarkLost(hash, check);
         for (int search = 0; search < kSearches; ++search) {
             table.ForgetSeen();
-            ASSERT_EQ(table.Insert(hash, check, slot), TranspositionTable::Probe::lost)
+            ASSERT_EQ(table.Insert(hash, check), TranspositionTable::Probe::lost)
                 << "position " << position << ", search " << search;
         }
     }
@@ -28,14 +27,51 @@ TEST(TranspositionTableTest, LossesLastThroughEverySearchOfAPosition) {
 
 TEST(TranspositionTableTest, ANewPositionForgetsEverything) {
     TranspositionTable table(4);
-    TranspositionTable::Slot slot = 0;
     table.Clear();
-    ASSERT_EQ(table.Insert(1, 2, slot), TranspositionTable::Probe::added);
-    EXPECT_EQ(table.Insert(1, 2, slot), TranspositionTable::Probe::seen);
-    table.MarkLost(slot, 1, 2);
-    EXPECT_EQ(table.Insert(1, 2, slot), TranspositionTable::Probe::lost);
+    ASSERT_EQ(table.Insert(1, 2), TranspositionTable::Probe::added);
+    EXPECT_EQ(table.Insert(1, 2), TranspositionTable::Probe::seen);
+    table.MarkLost(1, 2);
+    EXPECT_EQ(table.Insert(1, 2), TranspositionTable::Probe::lost);
     table.Clear();
-    EXPECT_EQ(table.Insert(1, 2, slot), TranspositionTable::Probe::added);
+    EXPECT_EQ(table.Insert(1, 2), TranspositionTable::Probe::added);
+}
+
+// Growing moves every state it holds: seen ones stay seen, lost ones lost, and states of earlier positions
+// left in the memory it grows over do not come back. A new position starts small again.
+TEST(TranspositionTableTest, GrowingKeepsWhatItHoldsAndANewPositionStartsSmall) {
+    TranspositionTable table(18);
+    // Consecutive keys spread evenly over the buckets, so none overflows and drops a state.
+    auto key = [](std::uint64_t i) { return i; };
+    constexpr std::uint64_t kStates = 100'000;
+    // An earlier position fills the memory the later one grows over.
+    table.Clear();
+    for (std::uint64_t i = 0; i < kStates; ++i) {
+        table.Insert(key(i + kStates), i);
+    }
+    table.Clear();
+    const std::size_t start = table.Capacity();
+    EXPECT_LT(start, std::size_t{kStates});
+    for (std::uint64_t i = 0; i < kStates; ++i) {
+        ASSERT_EQ(table.Insert(key(i), i), TranspositionTable::Probe::added) << i;
+        if (i % 3 == 0) {
+            table.MarkLost(key(i), i);
+        }
+    }
+    EXPECT_GE(table.Capacity(), std::size_t{2 * kStates});
+    table.ForgetSeen();
+    int forgotten = 0;
+    for (std::uint64_t i = 0; i < kStates; ++i) {
+        const auto probe = table.Insert(key(i), i);
+        if (i % 3 == 0) {
+            ASSERT_EQ(probe, TranspositionTable::Probe::lost) << i;
+        } else {
+            forgotten += probe == TranspositionTable::Probe::added ? 1 : 0;
+        }
+        EXPECT_EQ(table.Insert(key(i + kStates), i), TranspositionTable::Probe::added) << i;
+    }
+    EXPECT_EQ(forgotten, kStates - (kStates + 2) / 3);
+    table.Clear();
+    EXPECT_EQ(table.Capacity(), start);
 }
 
 } // namespace

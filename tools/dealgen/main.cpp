@@ -113,7 +113,9 @@ void Fill(const solver::DealGenerator& generator, const Settings& settings, Take
     std::vector<solver::Solver> engines;
     engines.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
-        engines.emplace_back(18);
+        // A table of full size from the start: one that grows drops other states on the way, which would
+        // tie verdicts at the edge of the state budget to the table's first size.
+        engines.emplace_back(18, 18);
     }
     for (std::uint64_t start = 0;; start += batch) {
         std::vector<Verdicts> results(batch);

@@ -7,8 +7,8 @@
 #include "solver/deal_string.h"
 #include "solver/move_checker.h"
 #include "solver/solver.h"
+#include "solver/stopwatch.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -145,17 +145,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "solve: %s\n", problem.c_str());
         return 2;
     }
+    // The start of the solver counts: it is what a process that decides one deal pays.
+    const solver::Stopwatch wall(false);
+    const solver::Stopwatch cpu(true);
     solver::Solver engine;
-    const auto started = std::chrono::steady_clock::now();
     const solver::Solver::Result result = engine.Solve(position, options);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = wall.Seconds();
+    const double cpuSeconds = cpu.Seconds();
 
     const char* verdict = result.verdict == solver::Verdict::won    ? "won"
                           : result.verdict == solver::Verdict::lost ? "lost"
                                                                     : "unknown";
     std::printf("stock %s\n", solver::DealString::FormatCards(stock).c_str());
-    std::printf("verdict %s\nstates %llu\nseconds %.4f\n", verdict,
-                static_cast<unsigned long long>(result.states), seconds);
+    std::printf("verdict %s\nstates %llu\nseconds %.4f (CPU %.4f)\n", verdict,
+                static_cast<unsigned long long>(result.states), seconds, cpuSeconds);
     if (result.verdict == solver::Verdict::won) {
         const bool checked = solver::MoveChecker::Wins(position, result.moves);
         std::printf("moves %zu (%s)\n", result.moves.size(), checked ? "checked" : "CHECK FAILED");

@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc)
 TEST_ENV := SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 XVFB := $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x1400x24",))
 
-.PHONY: all deps build run test bench screenshots clean
+.PHONY: all deps build run test bench screenshots package clean
 
 all: build
 
@@ -44,6 +44,7 @@ bench: build
 	./build/$(PRESET)/bench/engine_bench
 	SOLITAIRE_DATA=build/$(PRESET)/data ./build/$(PRESET)/bench/table_bench
 	./build/$(PRESET)/bench/solver_bench
+	./build/$(PRESET)/bench/decode_bench
 	bench/first_playable.sh build/$(PRESET)
 
 # Renders the screenshot set (start-up, deal, drag, menus, finish, win, statistics) headless into
@@ -51,6 +52,10 @@ bench: build
 screenshots: build
 	$(TEST_ENV) tests/app/screenshots.sh build/$(PRESET)/solitaire build/$(PRESET)/tools/playscript/playscript \
 		build/$(PRESET)/tools/shotcheck/shotcheck build/screenshots
+
+# Builds the Debian package build/$(PRESET)/solitaire_VERSION_ARCH.deb (install it with apt-get install ./FILE).
+package: build
+	cd build/$(PRESET) && cpack -G DEB
 
 clean:
 	rm -rf build

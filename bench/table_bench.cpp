@@ -5,6 +5,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/tween/tween_position.h"
 #include "scenes/table_scene.h"
 #include "table/card_base.h"
@@ -20,6 +21,7 @@ namespace {
 struct DealtTable {
     std::string folder = (std::filesystem::temp_directory_path() / "solitaire-table-bench").string();
     platform::Engine engine;
+    GameControl* control = nullptr;
 
     DealtTable()
         : engine(std::make_unique<platform::HeadlessBackend>(),
@@ -32,8 +34,9 @@ struct DealtTable {
             engine.Frame();
         }
         Utils::SeedRandom(7);
-        GameControl::gameControl->StartNewGame();
-        for (int i = 0; i < 600 && GameControl::gameControl->AutoPlaying(); ++i) {
+        control = engine.Scenes().FindObjectOfType<GameControl>();
+        control->StartNewGame();
+        for (int i = 0; i < 600 && control->AutoPlaying(); ++i) {
             engine.Frame();
         }
     }
@@ -55,7 +58,7 @@ BENCHMARK(BM_TableIdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_TableFrameWithFlyingCards(benchmark::State& state) {
     DealtTable table;
-    auto& deck = GameControl::gameControl->deck;
+    auto& deck = table.control->deck;
     float offset = 40;
     for (auto _ : state) {
         // Every card takes off again as soon as it lands.
@@ -68,7 +71,7 @@ void BM_TableFrameWithFlyingCards(benchmark::State& state) {
         table.engine.Frame();
     }
     state.counters["quads"] = static_cast<double>(table.engine.LastDrawList().items.size());
-    state.counters["busy"] = GameControl::gameControl->AutoPlaying() ? 1 : 0;
+    state.counters["busy"] = table.control->AutoPlaying() ? 1 : 0;
 }
 BENCHMARK(BM_TableFrameWithFlyingCards)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,12 @@ const char* CommandLine::Usage() {
     return "usage: solitaire [--data-dir DIR] [--window WxH] [--headless] [--frames N] [--screenshot "
            "FILE.png]\n"
            "                 [--lang NAME] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] [--script FILE]\n"
-           "                 [--report]\n";
+           "                 [--log debug] [--report] [-h | --help]\n"
+           "  --lang NAME   the device's language: English, French, ..., its own name (Français) or a "
+           "locale\n"
+           "                code (fr, fr_FR); a language chosen in the game wins\n"
+           "  --log debug   also log the debug lines: every call meant for the Android side and every\n"
+           "                analytics event (the desktop sends none of them anywhere)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -29,7 +34,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return true;
         };
         std::string text;
-        if (flag == "--headless") {
+        if (flag == "--help" || flag == "-h") {
+            line.help = true;
+            return line;
+        } else if (flag == "--headless") {
             line.headless = true;
         } else if (flag == "--report") {
             line.report = true;
@@ -42,6 +50,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (flag == "--lang") {
             if (!value(line.lang))
                 return std::nullopt;
+        } else if (flag == "--log") {
+            if (!value(text))
+                return std::nullopt;
+            if (text != "debug") {
+                error = "--log takes the level debug";
+                return std::nullopt;
+            }
+            line.debugLog = true;
         } else if (flag == "--now") {
             if (!value(line.now))
                 return std::nullopt;

@@ -17,9 +17,12 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::string now; // "YYYY-MM-DD HH:MM:SS": where the wall clock starts
     std::string script;
+    bool debugLog =
+        false;         // --log debug: also the debug lines (each call to the Android side, analytics events)
+    bool help = false; // -h or --help: print the usage and stop
     bool report = false; // print the start-up, CPU and memory figures at exit, for the bench scripts
 
-    // Reads argv; on a mistake returns nullopt and puts the reason in error.
+    // Reads argv; on a mistake returns nullopt and puts the reason in error. A help flag ends the reading.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
 };

@@ -5,6 +5,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/sdl_rasterizer.h"
+#include "platform/backend/sdl/sdl_system_shell.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/script/script_runner.h"
@@ -15,7 +16,6 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +24,9 @@
 #include <sstream>
 
 namespace {
+
+// Where the desktop window's place, size and full-screen state are kept between runs.
+const char* const kWindowPlacementKey = "windowPlacement";
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -35,14 +38,17 @@ std::string DefaultDataDir() {
     return ".solitaire";
 }
 
-// The installed data folder sits beside the executable; a checkout run from its root finds ./data.
+// The build's data folder sits beside the executable; an installed game finds it in the prefix it was
+// installed to (share/solitaire beside bin); a checkout run from its root finds ./data.
 std::string StreamingAssetsDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const auto beside = exe.parent_path() / "data";
-        if (std::filesystem::is_directory(beside, ec)) {
-            return beside.string();
+        for (const auto& folder :
+             {exe.parent_path() / "data", exe.parent_path() / SOLITAIRE_INSTALLED_DATA}) {
+            if (std::filesystem::is_directory(folder / "Atlas", ec)) {
+                return folder.lexically_normal().string();
+            }
         }
     }
     return "data";
@@ -76,19 +82,35 @@ std::unique_ptr<platform::Backend> MakeBackend(const CommandLine& line) {
     return backend;
 }
 
-void LoadLocalization(platform::Engine& engine, const std::string& lang) {
+// Loads the interface texts and makes the language --lang names (a language, its own name for itself, or a
+// locale code) the device's language; false, with the valid names on stderr, when it names none of them.
+bool LoadLocalization(platform::Engine& engine, const std::string& lang) {
     platform::Localization& table = engine.GetLocalization();
     if (auto text = ReadFile(engine.Options().streamingAssetsPath + "/Localization.csv")) {
         table.LoadCsv(*text);
     }
-    // --lang stands in for the device's language; a language the player chose still wins.
-    if (!lang.empty()) {
-        const auto& known = table.Languages();
-        if (std::find(known.begin(), known.end(), lang) == known.end()) {
-            platform::Log::Warning("unknown language " + lang + "; the game shows English");
-        }
-        engine.GetBackend().SetSystemLanguage(lang);
+    if (lang.empty()) {
+        return true;
     }
+    if (table.Languages().empty()) {
+        platform::Log::Warning("no interface texts were found; --lang " + lang + " is ignored");
+        return true;
+    }
+    const std::string language = table.FindLanguage(lang);
+    if (language.empty()) {
+        std::string names;
+        for (const std::string& known : table.Languages()) {
+            const std::string own = table.DisplayName(known);
+            names += (names.empty() ? "" : ", ") + known + (own != known ? " (" + own + ")" : "");
+        }
+        std::fprintf(stderr,
+                     "solitaire: unknown language %s; --lang takes one of %s, or a locale code such as fr\n",
+                     lang.c_str(), names.c_str());
+        return false;
+    }
+    // --lang stands in for the device's language; a language the player chose still wins.
+    engine.GetBackend().SetSystemLanguage(language);
+    return true;
 }
 
 // The figures the bench scripts read: when the first frame was presented (against the clock the script
@@ -121,6 +143,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "solitaire: %s\n%s", error.c_str(), CommandLine::Usage());
         return 2;
     }
+    if (line->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
     std::optional<platform::DateTime> now;
     if (!line->now.empty() && !(now = platform::DateTime::Parse(line->now))) {
         std::fprintf(stderr, "solitaire: --now takes \"YYYY-MM-DD HH:MM:SS\"\n");
@@ -131,10 +157,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "solitaire: cannot read script %s\n", line->script.c_str());
         return 2;
     }
-    if (line->seed) {
-        Utils::SeedRandom(*line->seed);
+    if (line->debugLog) {
+        platform::Log::SetMinimumLevel(platform::Log::Level::debug);
     }
-
     auto backend = MakeBackend(*line);
     if (!backend) {
         std::fprintf(stderr, "solitaire: no window could be opened (try --headless)\n");
@@ -144,10 +169,29 @@ int main(int argc, char** argv) {
     options.dataPath = line->dataDir.empty() ? DefaultDataDir() : line->dataDir;
     options.streamingAssetsPath = StreamingAssetsDir();
     platform::Engine engine(std::move(backend), options);
+    // The desktop window opens where and as large as the last run left it, unless --window asks for a size.
+    auto* window = dynamic_cast<platform::SdlBackend*>(&engine.GetBackend());
+    if (window != nullptr && line->windowWidth <= 0) {
+        const std::string stored = engine.Prefs().GetString(kWindowPlacementKey);
+        if (const auto placement = platform::WindowPlacement::Parse(stored)) {
+            window->ApplyPlacement(*placement);
+        } else if (!stored.empty()) {
+            platform::Log::Warning("the remembered window place cannot be read; the window opens as new");
+        }
+    }
+    // After the engine starts, whose start gives the generator a fresh sequence.
+    if (line->seed) {
+        Utils::SeedRandom(*line->seed);
+    }
+    if (window != nullptr) {
+        engine.SetShell(std::make_unique<platform::SdlSystemShell>());
+    }
     if (now) {
         engine.Clock().SetLocal(*now);
     }
-    LoadLocalization(engine, line->lang);
+    if (!LoadLocalization(engine, line->lang)) {
+        return 2;
+    }
     engine.GetResources().LoadArt(options.streamingAssetsPath, engine.GetBackend());
 
     TableScene::Register(engine.Scenes());
@@ -170,6 +214,12 @@ int main(int argc, char** argv) {
     }
 
     const int status = engine.Run(frames);
+    if (window != nullptr) {
+        if (const auto placement = window->Placement()) {
+            engine.Prefs().SetString(kWindowPlacementKey, placement->Format());
+            engine.Prefs().Save();
+        }
+    }
     if (line->report) {
         PrintReport(engine, mainStart);
     }

@@ -1,49 +1,83 @@
 #include "bridges/ad_sdk.h"
 
-#include "platform/time/time.h"
+#include "bridges/orvane_sdk.h"
+#include "bridges/publisher_ad_network.h"
+#include "core/utils.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/system/system_shell.h"
 
-void AdSdk::Record(const std::string& name) {
-    calls.push_back({name, platform::Time::GameTime()});
+#include <utility>
+
+AdSdk::AdSdk() : network_(std::make_unique<PublisherAdNetwork>()) {}
+
+AdSdk::~AdSdk() = default;
+
+void AdSdk::SetNetwork(std::unique_ptr<AdNetwork> network) {
+    network_ = network ? std::move(network) : std::make_unique<PublisherAdNetwork>();
+}
+
+int AdSdk::PlayTrack() {
+    return platform::Engine::Current().Prefs().GetInt(playGameCountKey, 0);
 }
 
 void AdSdk::Init() {
-    Record("Init");
+    network_->OnLoadAD();
 }
 
 void AdSdk::showBanner() {
-    Record("showBanner");
+    network_->ShowBanner();
 }
 
 void AdSdk::hideBanner() {
-    Record("hideBanner");
-}
-
-bool AdSdk::signIn() {
-    Record("signIn");
-    return false;
-}
-
-bool AdSdk::socialSignedIn() {
-    return true;
-}
-
-void AdSdk::showAllLeaderboards() {
-    Record("showAllLeaderboards");
+    network_->HideBanner();
 }
 
 bool AdSdk::switchQuitViewInUIThread() {
-    Record("switchQuitViewInUIThread");
-    return false;
+    return network_->ShowExit();
 }
 
 void AdSdk::showSmartInterstitial() {
-    Record("showSmartInterstitial");
+    network_->ShowInterstitial();
 }
 
-int AdSdk::Count(const std::string& name) const {
-    int count = 0;
-    for (const Call& call : calls) {
-        count += call.name == name ? 1 : 0;
+void AdSdk::showRate() {
+    if (network_->ShowRate()) {
+        return;
     }
-    return count;
+    platform::Engine& engine = platform::Engine::Current();
+    const std::string page = engine.Prefs().GetString(kStorePageKey, "");
+    if (page.empty()) {
+        platform::Log::Info("no store page is set (preference \"" + std::string(kStorePageKey) +
+                            "\"); nothing opens");
+        return;
+    }
+    engine.Shell().OpenUrl(page);
+}
+
+std::string AdSdk::GetOnlineParam(const std::string& key) {
+    return network_->GetOnlineParam(key);
+}
+
+void AdSdk::adjustEvent(const std::string& eventName) {
+    OrvaneSdk::Instance().AdjustEvent(eventName);
+}
+
+bool AdSdk::IsDevAdOn() {
+    return OrvaneSdk::Instance().IsDevAdOn();
+}
+
+void AdSdk::DevAdClick() {
+    OrvaneSdk::Instance().DevAdClick();
+}
+
+void AdSdk::DelayShow(float delay, std::function<void()> cb) {
+    StartTask(DelayShowTask(Utils::GetRandomInt(static_cast<int>(delay)), std::move(cb)));
+}
+
+platform::FrameTask AdSdk::DelayShowTask(int seconds, std::function<void()> cb) {
+    co_await platform::WaitSeconds(seconds);
+    if (cb) {
+        cb();
+    }
 }

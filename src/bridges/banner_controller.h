@@ -2,12 +2,16 @@
 
 #include "core/singleton.h"
 
-// Decides whether the banner may show. Stand-in until the ad policy lands: the banner always may, and
-// never on screens outside the game.
+// Whether the banner may show, by the publisher's "show_type" switch; never in the landscape layout.
 class BannerController : public Singleton<BannerController> {
 public:
+    enum SHOW_TYPE { hide = 0, normal = 1, first_rate = 2, non_game = 3 };
+
+    // The switch as last read by ShowBanner.
+    SHOW_TYPE showType = normal;
+
     // Whether the banner should be visible now.
-    bool ShowBanner() const { return true; }
+    bool ShowBanner();
     // Whether banners belong on the screens outside the game rather than on the table.
-    bool IsNonGameType() const { return false; }
+    bool IsNonGameType() const { return showType == non_game; }
 };

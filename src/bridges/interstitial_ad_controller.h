@@ -1,16 +1,25 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "platform/tasks/frame_task.h"
 
-// How often a new game may be interrupted by an ad. Stand-in until the ad policy lands: it never asks for
-// one and only counts the opportunities.
+// How often the game is interrupted by an interstitial: after a menu action, and when a game is restarted,
+// as the publisher's "pop_type" switch says.
 class InterstitialAdController : public Singleton<InterstitialAdController> {
 public:
-    // Opportunities counted so far.
+    enum POP_TYPE { hide = 0, per_game = 1, two_games = 2, random = 3 };
+
+    // Ad opportunities since the last reset of the decision.
     int popTimes = 0;
 
-    // Whether a restart should show an interstitial now; never, for now.
-    bool ShowNewGameInterstitialAd() const { return false; }
+    // After a menu action: an interstitial if the decision says so, then after `delay` seconds one more
+    // opportunity counted and the banner applied again. Nothing on the first game of the installation.
+    void ShowAd(float delay);
+    // Whether this opportunity shows an interstitial; may reset `popTimes`.
+    bool ShowNewGameInterstitialAd();
     // Counts one more opportunity.
     void IncresePopTimes() { ++popTimes; }
+
+private:
+    platform::FrameTask ShowAdTask(float delay);
 };

@@ -1,16 +1,82 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "platform/android/java_object.h"
+#include "platform/android/java_value.h"
 
-// The publisher SDK's life-cycle hooks. Stand-in until the Android bridge lands: it only counts the calls.
+#include <string>
+#include <vector>
+
+// The publisher's SDK agent, the analytics vendor's agents and the attribution tracker, reached through the
+// engine's Android bridge by class, method name and boxed arguments. Off Android every call does nothing and
+// answers false or empty text, so the game runs the same on the desktop. Every call is logged at debug level.
 class OrvaneSdk : public Singleton<OrvaneSdk> {
 public:
-    // Times the game came to the foreground and went to the background.
-    int resumes = 0;
-    int pauses = 0;
+    static constexpr const char* kPlayerClass = "org.solitaire.engine.GamePlayer";
+    static constexpr const char* kSdkClass = "com.pelmora.sdk.SDKAgent";
+    static constexpr const char* kUmengClass = "com.umeng.analytics.game.UMGameAgent";
+    static constexpr const char* kUmengEventClass = "com.umeng.analytics.MobclickAgent";
+    static constexpr const char* kExitListenerClass = "orvane.android.sdk.OSDKExitListener";
+    static constexpr const char* kExitListenerInterface = "com.orvane.lib.ExitListener";
+    static constexpr const char* kAdjustEventClass = "com.adjust.sdk.AdjustEvent";
+    static constexpr const char* kAdjustClass = "com.adjust.sdk.Adjust";
+    // Android's gravity value for "top".
+    static constexpr int kGravityTop = 48;
 
-    // The game is in the foreground.
-    void OnResume() { ++resumes; }
-    // The game went to the background.
-    void OnPause() { ++pauses; }
+    void Awake() override;
+
+    void Init();
+    void OnLoadAD();
+    void OnPause();
+    void OnResume();
+    // Opens the SDK's exit dialog; answers whether it was asked for (false off Android or without an
+    // activity, so the game asks the player itself).
+    bool ShowExit();
+    void ShowInterstitial();
+    // Type 1 and 2 are the SDK's two kinds of interstitial; any other type is the plain one.
+    void ShowInterstitial(int type);
+    void BeginShowInterstitial();
+    void SetHomeShowInterstitial(bool type);
+    void ShowBanner();
+    void ShowBannerTop();
+    void HideBanner();
+    void ShowVideo();
+    bool HasVideo();
+    std::string GetOnlineParam(const std::string& key);
+    // The SDK's review switch; true (permissive) without an activity.
+    bool GetCheckCtrl();
+    void Exit();
+    void AdjustEvent(const std::string& eventName);
+    bool IsDevAdOn() const { return false; }
+    void DevAdClick() {}
+    void startLevel(const std::string& eventId);
+    void finishLevel(const std::string& eventId);
+    void failLevel(const std::string& eventId);
+    void UMAnalayzForPaySuccess(double money, const std::string& itemID, int number, double gameMoney,
+                                int source);
+    void onEvent(const std::string& eventId, const std::string& param);
+    void onEvent(const std::string& eventId);
+    // The social-network page; its class is never configured, so the call is skipped.
+    void OpenFacebook(const std::string& url);
+
+    // A Java "com.orvane.lib.ExitListener" whose "exit" quits through Exit() and whose "no" does nothing;
+    // the null reference off Android.
+    platform::JavaObject MakeExitListener();
+
+    // The activity the SDK calls receive; the null reference off Android.
+    const platform::JavaObject& Activity() const { return activity_; }
+
+private:
+    bool HasActivity() const { return activity_.id != 0; }
+    // Why a call without an activity is skipped, for its log line.
+    const char* SkipNote() const;
+    // A static call on `className` on the calling thread; nothing off Android.
+    platform::JavaValue CallNow(const char* className, const std::string& method,
+                                std::vector<platform::JavaValue> args);
+    // A static call on the SDK agent posted to Android's UI thread; skipped without an activity.
+    void CallOnUiThread(const std::string& method, std::vector<platform::JavaValue> args);
+
+    platform::JavaObject activity_;
+    // Never configured: the social-network page has no class.
+    std::string facebookLikeClass_;
 };

@@ -1,30 +1,95 @@
 #include "bridges/talking_game_stats.h"
 
-void TalkingGameStats::NewGame(const std::string& /*mission*/) {}
-void TalkingGameStats::WinGame(const std::string& /*mission*/) {}
-void TalkingGameStats::FailGame(const std::string& /*mission*/) {}
-void TalkingGameStats::PlayDailyGame() {}
-void TalkingGameStats::ChangeCardBack(const std::string& /*cardback*/) {}
-void TalkingGameStats::ChangeCardFront(const std::string& /*cardfront*/) {}
-void TalkingGameStats::ChangeBackdrop(const std::string& /*background*/) {}
-void TalkingGameStats::ChangeLanguage(const std::string& /*language*/) {}
-void TalkingGameStats::ChangeOrientation(const std::string& /*orient*/) {}
-void TalkingGameStats::InviteUnlockCardback() {}
-void TalkingGameStats::InviteUnlockBackdrop() {}
-void TalkingGameStats::InviteGameWin() {}
-void TalkingGameStats::InviteOptionMenu() {}
-void TalkingGameStats::SendInvitation() {}
-void TalkingGameStats::SetUnfinishGameNotice() {}
-void TalkingGameStats::SetDailyGameNotice() {}
-void TalkingGameStats::SetBackToGameNotice() {}
-void TalkingGameStats::EnableDailyNotice() {}
-void TalkingGameStats::DisableDailyNotice() {}
-void TalkingGameStats::RateUnlockCardback() {}
-void TalkingGameStats::SendInvitationSuccess(int /*count*/) {}
-void TalkingGameStats::NewPlayerFromAppInvite() {}
-void TalkingGameStats::ExistPlayerFromAppInvite() {}
-void TalkingGameStats::OpenUnfinishGameNotice() {}
-void TalkingGameStats::OpenDailyGameNotice() {}
-void TalkingGameStats::OpenBackToGameNotice(int /*message_id*/) {}
-void TalkingGameStats::ShowBannerAd() {}
-void TalkingGameStats::ShowPopAd() {}
+#include "platform/log.h"
+
+namespace {
+// No analytics service is wired up: each event is only logged for a developer to watch (--log debug).
+void Report(const std::string& event) {
+    platform::Log::Debug("[TalkingGameStats] " + event);
+}
+} // namespace
+
+void TalkingGameStats::NewGame(const std::string& mission) {
+    Report("NewGame " + mission);
+}
+void TalkingGameStats::WinGame(const std::string& mission) {
+    Report("WinGame " + mission);
+}
+void TalkingGameStats::FailGame(const std::string& mission) {
+    Report("FailGame " + mission);
+}
+void TalkingGameStats::PlayDailyGame() {
+    Report("PlayDailyGame");
+}
+void TalkingGameStats::ChangeCardBack(const std::string& cardback) {
+    Report("ChangeCardBack " + cardback);
+}
+void TalkingGameStats::ChangeCardFront(const std::string& cardfront) {
+    Report("ChangeCardFront " + cardfront);
+}
+void TalkingGameStats::ChangeBackdrop(const std::string& background) {
+    Report("ChangeBackdrop " + background);
+}
+void TalkingGameStats::ChangeLanguage(const std::string& language) {
+    Report("ChangeLanguage " + language);
+}
+void TalkingGameStats::ChangeOrientation(const std::string& orient) {
+    Report("ChangeOrientation " + orient);
+}
+void TalkingGameStats::InviteUnlockCardback() {
+    Report("InviteUnlockCardback");
+}
+void TalkingGameStats::InviteUnlockBackdrop() {
+    Report("InviteUnlockBackdrop");
+}
+void TalkingGameStats::InviteGameWin() {
+    Report("InviteGameWin");
+}
+void TalkingGameStats::InviteOptionMenu() {
+    Report("InviteOptionMenu");
+}
+void TalkingGameStats::SendInvitation() {
+    Report("SendInvitation");
+}
+void TalkingGameStats::SetUnfinishGameNotice() {
+    Report("SetUnfinishGameNotice");
+}
+void TalkingGameStats::SetDailyGameNotice() {
+    Report("SetDailyGameNotice");
+}
+void TalkingGameStats::SetBackToGameNotice() {
+    Report("SetBackToGameNotice");
+}
+void TalkingGameStats::EnableDailyNotice() {
+    Report("EnableDailyNotice");
+}
+void TalkingGameStats::DisableDailyNotice() {
+    Report("DisableDailyNotice");
+}
+void TalkingGameStats::RateUnlockCardback() {
+    Report("RateUnlockCardback");
+}
+void TalkingGameStats::SendInvitationSuccess(int count) {
+    Report("SendInvitationSuccess " + std::to_string(count));
+}
+void TalkingGameStats::NewPlayerFromAppInvite() {
+    Report("NewPlayerFromAppInvite");
+}
+void TalkingGameStats::ExistPlayerFromAppInvite() {
+    Report("ExistPlayerFromAppInvite");
+}
+void TalkingGameStats::OpenUnfinishGameNotice() {
+    Report("OpenUnfinishGameNotice");
+}
+void TalkingGameStats::OpenDailyGameNotice() {
+    Report("OpenDailyGameNotice");
+}
+void TalkingGameStats::OpenBackToGameNotice(int message_id) {
+    Report("OpenBackToGameNotice " + std::to_string(message_id));
+}
+void TalkingGameStats::ShowBannerAd() {
+    Report("ShowBannerAd");
+}
+void TalkingGameStats::ShowPopAd() {
+    Report("ShowPopAd");
+}

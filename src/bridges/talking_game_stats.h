@@ -5,7 +5,8 @@
 #include <string>
 
 // The game's analytics facade: one call per event at the moment it happens. No analytics service is wired
-// up, so every call only marks its reporting point.
+// up, so every call only marks its reporting point
+// and logs the event at debug level.
 class TalkingGameStats : public Singleton<TalkingGameStats> {
 public:
     void NewGame(const std::string& mission);

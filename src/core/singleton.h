@@ -15,10 +15,18 @@
 
 // Base of the game's managers: one live instance per class, found in the scene or created on first use,
 // kept alive across scene loads. Use as `class GameSetting : public Singleton<GameSetting>`.
+//
+// The one rule for reaching a manager: while the game runs a manager always exists, so `Instance()` returns
+// a reference and code uses it without checking. Asking for one that cannot exist (no engine, or its class
+// already destroyed at shutdown) is a fault in the caller: it is logged and ends the program. Code that may
+// run while the game shuts down asks `TryInstance()`, which answers nullptr then.
 template <class T> class Singleton : public platform::Component {
 public:
-    // The live instance, created when none exists; nullptr once the application is shutting down.
-    static T* Instance();
+    // The live instance, created when none exists.
+    static T& Instance();
+    // The live instance, created when none exists; nullptr without an engine or once the application is
+    // shutting down.
+    static T* TryInstance();
 
     // True once any instance of T was destroyed: from then on Instance() creates nothing.
     static bool ApplicationIsQuitting() { return State().applicationIsQuitting; }
@@ -55,10 +63,20 @@ template <class T> std::string Singleton<T>::FullTypeName() {
     return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
 }
 
-template <class T> T* Singleton<T>::Instance() {
+template <class T> T& Singleton<T>::Instance() {
+    if (T* live = TryInstance()) {
+        return *live;
+    }
+    platform::Log::Error("[Singleton] " + FullTypeName() +
+                         (State().applicationIsQuitting ? " was asked for after it was destroyed"
+                                                        : " was asked for with no engine running") +
+                         "; code that may run then must use TryInstance()");
+    std::abort();
+}
+
+template <class T> T* Singleton<T>::TryInstance() {
     ClassState& state = State();
     if (state.applicationIsQuitting) {
-        platform::Log::Warning("[Singleton] " + FullTypeName() + " is already destroyed; returning nothing");
         return nullptr;
     }
     std::lock_guard guard(state.lock);

@@ -3,10 +3,12 @@
 #include "core/md5.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/static_state.h"
 
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,12 @@ std::string TwoDigits(int value) {
 
 std::mt19937& Utils::Generator() {
     static std::mt19937 generator{std::random_device{}()};
+    // A new engine draws a fresh sequence, as a new start of the app would; SeedRandom after it repeats one.
+    static const bool registered = [] {
+        platform::StaticState::Register([] { generator.seed(std::random_device{}()); });
+        return true;
+    }();
+    (void)registered;
     return generator;
 }
 
@@ -35,6 +43,10 @@ int Utils::GetRandomInt(int max) {
         return 0;
     }
     return std::uniform_int_distribution<int>(0, max - 1)(Generator());
+}
+
+double Utils::GetRandomUnit() {
+    return std::uniform_real_distribution<double>(0.0, std::nextafter(1.0, 2.0))(Generator());
 }
 
 void Utils::SeedRandom(std::uint32_t seed) {
@@ -92,6 +104,10 @@ std::map<std::string, std::string> Utils::ParseUmengParam(const std::string& ume
 }
 
 int Utils::ParserInt(const std::string& text, int defVal) {
+    return TryParseInt(text).value_or(defVal);
+}
+
+std::optional<int> Utils::TryParseInt(const std::string& text) {
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) {
@@ -103,7 +119,7 @@ int Utils::ParserInt(const std::string& text, int defVal) {
     if (begin < end && text[begin] == '+') {
         ++begin;
         if (begin < end && text[begin] == '-') {
-            return defVal;
+            return std::nullopt;
         }
     }
     int value = 0;
@@ -111,7 +127,7 @@ int Utils::ParserInt(const std::string& text, int defVal) {
     const char* last = text.data() + end;
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || ptr != last || first == last) {
-        return defVal;
+        return std::nullopt;
     }
     return value;
 }
@@ -166,7 +182,8 @@ platform::FrameTask Utils::SetTexture(platform::UiTexture* uiImage, std::string 
     if (textureLocalUrl.find("file:///") == std::string::npos) {
         textureLocalUrl = "file:///" + textureLocalUrl;
     }
-    auto request = platform::Engine::Current().Fetch().Get(textureLocalUrl, platform::WebRequest::Decode::texture);
+    auto request =
+        platform::Engine::Current().Fetch().Get(textureLocalUrl, platform::WebRequest::Decode::texture);
     while (!request->IsDone()) {
         co_await platform::NextFrame();
     }

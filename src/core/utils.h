@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -18,6 +19,8 @@ class Utils {
 public:
     // The next value in [0, max) of the shared generator; 0 when max is not positive.
     static int GetRandomInt(int max);
+    // A uniform number in [0, 1] of the shared generator.
+    static double GetRandomUnit();
     // Seeds the shared generator, so replays and tests repeat every random choice.
     static void SeedRandom(std::uint32_t seed);
     // Shuffles in place from the end (Fisher-Yates), drawing one number per item but the first.
@@ -36,6 +39,8 @@ public:
     static std::map<std::string, std::string> ParseUmengParam(const std::string& umengStr);
     // The integer that text spells (surrounding white space and a sign allowed), else defVal.
     static int ParserInt(const std::string& text, int defVal);
+    // The integer that text spells, as ParserInt reads it; nullopt for anything else.
+    static std::optional<int> TryParseInt(const std::string& text);
     // MD5 of the UTF-8 bytes as 32 lowercase hex digits.
     static std::string Md5Sum(const std::string& strToEncrypt);
 

@@ -1,10 +1,10 @@
 #include "flow/deal_cards_ani.h"
 
 #include "platform/log.h"
+#include "settings/sound_manager.h"
 #include "table/card_anchor.h"
 #include "table/card_base.h"
 #include "table/card_deck.h"
-#include "ui/sound_manager.h"
 
 #include <algorithm>
 
@@ -82,9 +82,7 @@ platform::FrameTask DealCardsAni::DoDeal2() {
             card->SetPosition(stockPlace.front());
         }
         if (pass <= kSoundedPasses) {
-            if (SoundManager* sounds = SoundManager::Instance()) {
-                sounds->PlaySound("new_deal-wav");
-            }
+            SoundManager::Instance().PlaySound("new_deal-wav");
         }
         for (size_t i = 0; i < cardAnchorList.size(); ++i) {
             CardBase* card = NextCardFor(i);

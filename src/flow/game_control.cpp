@@ -3,17 +3,21 @@
 #include "bridges/ad_sdk.h"
 #include "bridges/adjust_event_manager.h"
 #include "bridges/banner_controller.h"
+#include "bridges/local_notification_manager.h"
 #include "bridges/orvane_sdk.h"
 #include "bridges/talking_game_stats.h"
+#include "bridges/umeng_params.h"
 #include "core/message_define.h"
+#include "core/ui_constant_string.h"
 #include "core/utils.h"
+#include "flow/game_screens.h"
 #include "flow/solvable_data.h"
+#include "flow/table_keyboard.h"
 #include "flow/ui_auto_complete.h"
-#include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/static_state.h"
-#include "services/local_notification_manager.h"
+#include "platform/ui/ui_root.h"
+#include "settings/data_invite.h"
 #include "settings/game_setting.h"
 #include "stats/data_daily.h"
 #include "stats/stats.h"
@@ -28,36 +32,17 @@
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "ui/data_invite.h"
-#include "ui/ui_bottom.h"
-#include "ui/ui_constant_string.h"
-#include "ui/ui_message_box.h"
-#include "ui/ui_message_box_ny.h"
-#include "ui/ui_rate_box.h"
-#include "ui/ui_tip_invite.h"
+#include "table/pile_index.h"
 
 #include <cstdio>
 
-GameControl* GameControl::gameControl = nullptr;
+GameControl::GameControl() = default;
 
-GameControl::GameControl() {
-    static const bool registered = [] {
-        platform::StaticState::Register([] { gameControl = nullptr; });
-        return true;
-    }();
-    (void)registered;
-}
-
-GameControl::~GameControl() {
-    if (gameControl == this) {
-        gameControl = nullptr;
-    }
-}
+GameControl::~GameControl() = default;
 
 void GameControl::Awake() {
     platform::Engine& engine = platform::Engine::Current();
     engine.SetTargetFrameRate(60);
-    gameControl = this;
     SetLanguage();
     // Asked for now so that the deal tables start loading at once.
     SolvableData::Instance();
@@ -65,59 +50,51 @@ void GameControl::Awake() {
     isWin = false;
     autoPlaying = false;
     showRateFinish = false;
+    drawCount = SettingDrawCount();
     hintCtrl = std::make_unique<HintMoveCtrl>();
-    MoveRule* rules = MoveRule::Instance();
-    rules->Init();
-    cardDraw = rules->GetCardDraw();
-    cardDeck = rules->GetCardDeck();
-    cardSiteList = rules->GetCardSites();
-    cardAnchorList = rules->GetCardAnchor();
+    MoveRule& rules = MoveRule::Instance();
+    rules.Init(this);
+    cardDraw = rules.GetCardDraw();
+    cardDeck = rules.GetCardDeck();
+    cardSiteList = rules.GetCardSites();
+    cardAnchorList = rules.GetCardAnchor();
     CreateCards();
     platform::MessageHub& hub = engine.Messenger();
     listeners_.push_back(
         hub.AddListener(MessageDefine::ShowFinishRateMessage, [this] { showRateFinish = true; }));
     listeners_.push_back(hub.AddListener(MessageDefine::ShowFinishInviteMessage, [this] {
-        if (DataInvite* invite = DataInvite::Instance()) {
-            invite->DidInvite();
-        }
+        DataInvite::Instance().DidInvite();
         ShowMessageBox(Utils::GetLocalizationValue(UIConstantString::RATE_5_STAR_TIP));
     }));
     listeners_.push_back(
         hub.AddListener<bool>(MessageDefine::ShowTableMessage, [this](bool show) { ShowTable(show); }));
-    if (AdSdk* ads = AdSdk::Instance()) {
-        ads->Init();
-    }
-    if (AdjustEventManager* events = AdjustEventManager::Instance()) {
-        events->OnOpen();
-    }
+    AdSdk& ads = AdSdk::Instance();
+    ads.SetHost(this);
+    ads.Init();
+    AdjustEventManager::Instance().OnOpen();
 }
 
 void GameControl::Start() {
-    if (uiControl != nullptr) {
-        uiControl->Init();
+    if (screens != nullptr) {
+        screens->Init();
     }
-    if (BannerController* banner = BannerController::Instance()) {
-        ShowBanner(banner->ShowBanner());
-    }
+    BannerController& banner = BannerController::Instance();
+    ShowBanner(banner.ShowBanner());
     ChangeBackdrop();
     StartHintTimer();
-    GameSetting* settings = GameSetting::Instance();
-    if (settings != nullptr && settings->googleSigned == 1) {
-        if (AdSdk* ads = AdSdk::Instance()) {
-            ads->signIn();
-        }
+    GameSetting& settings = GameSetting::Instance();
+    if (settings.googleSigned == 1) {
+        AdSdk::Instance().signIn();
     }
     ShowCards(false);
-    if (settings != nullptr && settings->notify == 1) {
+    if (settings.notify == 1) {
         LocalNotificationManager::SetDailyGameNotice();
     }
     if (!LoadGame() && DailyNoticeDue()) {
         ShowDailyNotice();
     }
     ShowDailyBottomTip();
-    if (OrvaneSdk* sdk = OrvaneSdk::Instance()) {
-        sdk->OnResume();
-    }
+    OrvaneSdk::Instance().OnResume();
 }
 
 void GameControl::CreateCards() {
@@ -126,7 +103,7 @@ void GameControl::CreateCards() {
         platform::Log::Error("[GameControl] the scene has no card container; no cards made");
         return;
     }
-    const GameSetting* settings = GameSetting::Instance();
+    const GameSetting& settings = GameSetting::Instance();
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) {
             CardBase* card = CardBase::Create(uiCardsContainerGo);
@@ -135,24 +112,22 @@ void GameControl::CreateCards() {
                 return;
             }
             card->SetCard(static_cast<CardBase::Suit>(suit), rank, false);
-            card->SetCardBack(settings != nullptr ? settings->cardback : "Card-Back-BG-01");
-            card->SetStyle(settings != nullptr ? settings->style : 0);
+            card->SetCardBack(settings.cardback);
+            card->SetStyle(settings.style);
             deck.push_back(card);
         }
     }
 }
 
 namespace {
-// Pile indices of the stock and the waste; foundations are 0 to 3.
-constexpr int kStockPile = 6;
-constexpr int kWastePile = 5;
 // Half of the waste's fan: mirroring keeps the fan's extent, not its anchor card.
 constexpr float kWasteMirrorShift = 70;
 
 // Attaches each pile to the point its pile index maps to.
-void PlacePiles(const std::vector<platform::SceneObject*>& points, const int (&pointOfPile)[14]) {
-    const auto& piles = MoveRule::Instance()->allCardSlot;
-    for (size_t pile = 0; pile < piles.size() && pile < 14; ++pile) {
+void PlacePiles(const std::vector<platform::SceneObject*>& points,
+                const int (&pointOfPile)[PileIndex::kCount]) {
+    const auto& piles = MoveRule::Instance().allCardSlot;
+    for (size_t pile = 0; pile < piles.size() && pile < PileIndex::kCount; ++pile) {
         const int point = pointOfPile[pile];
         if (piles[pile] != nullptr && point >= 0 && static_cast<size_t>(point) < points.size() &&
             points[static_cast<size_t>(point)] != nullptr) {
@@ -162,22 +137,25 @@ void PlacePiles(const std::vector<platform::SceneObject*>& points, const int (&p
 }
 
 bool LeftHanded() {
-    const GameSetting* settings = GameSetting::Instance();
-    return settings != nullptr && settings->leftHanded == 1;
+    const GameSetting& settings = GameSetting::Instance();
+    return settings.leftHanded == 1;
 }
 } // namespace
 
 void GameControl::ChangePortraitLayout() {
     // The empty pile 4 rests on the point no pile uses in each hand.
-    static constexpr int kRightHanded[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    static constexpr int kLeftHanded[14] = {3, 4, 5, 6, 1, 2, 0, 7, 8, 9, 10, 11, 12, 13};
+    static constexpr int kRightHanded[PileIndex::kCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    static constexpr int kLeftHanded[PileIndex::kCount] = {3, 4, 5, 6, 1, 2, 0, 7, 8, 9, 10, 11, 12, 13};
     PlacePiles(allCardSlot, LeftHanded() ? kLeftHanded : kRightHanded);
+    landscapeLayout_ = false;
     HideHintFrame();
 }
 
 void GameControl::ChangeLandscapeLayout() {
-    if (allCardSlotLandscape.size() > static_cast<size_t>(kStockPile) && allCardSlotLandscape[kStockPile]) {
-        const float x = allCardSlotLandscape[kStockPile]->LocalPosition().x;
+    landscapeLayout_ = true;
+    if (allCardSlotLandscape.size() > static_cast<size_t>(PileIndex::kStock) &&
+        allCardSlotLandscape[PileIndex::kStock]) {
+        const float x = allCardSlotLandscape[PileIndex::kStock]->LocalPosition().x;
         const bool left = LeftHanded();
         if ((left && x > 0) || (!left && x <= 0)) {
             auto mirror = [this](int point, float shift) {
@@ -187,33 +165,41 @@ void GameControl::ChangeLandscapeLayout() {
                     at->SetLocalPosition(p);
                 }
             };
-            mirror(kStockPile, 0);
-            mirror(kWastePile, kWasteMirrorShift);
-            for (int foundation = 0; foundation < 4; ++foundation) {
+            mirror(PileIndex::kStock, 0);
+            mirror(PileIndex::kWaste, kWasteMirrorShift);
+            for (int foundation = PileIndex::kFirstFoundation; foundation < PileIndex::kFoundations;
+                 ++foundation) {
                 mirror(foundation, 0);
             }
             HideHintFrame();
         }
     }
-    static constexpr int kSamePoints[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    static constexpr int kSamePoints[PileIndex::kCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     PlacePiles(allCardSlotLandscape, kSamePoints);
 }
 
 void GameControl::SetLayout() {
     HideHintFrame();
-    if (GameInProgress() && uiControl != nullptr && uiControl->bottom != nullptr) {
-        uiControl->bottom->ShowFlashing(false);
+    // The new layout is drawn whole in the frame it is chosen: the backdrop, and every pile laid out.
+    if (const platform::UiRoot* root = platform::UiRoot::Find(Scene())) {
+        fittedRevision_ = root->Revision();
+    }
+    FitTableToWindow();
+    for (CardSlot* pile : MoveRule::Instance().allCardSlot) {
+        pile->RefreshNow();
+    }
+    if (GameInProgress() && screens != nullptr) {
+        screens->FlashNewGame(false);
     }
     if (uiAutoComplete != nullptr && uiAutoComplete->IsShowing()) {
         uiAutoComplete->SetLayout();
     }
-    if (BannerController* banner = BannerController::Instance()) {
-        ShowBanner(banner->ShowBanner());
-    }
+    BannerController& banner = BannerController::Instance();
+    ShowBanner(banner.ShowBanner());
 }
 
 void GameControl::LayTable(const std::vector<std::vector<LaidCard>>& piles) {
-    const auto& slots = MoveRule::Instance()->allCardSlot;
+    const auto& slots = MoveRule::Instance().allCardSlot;
     for (CardSlot* pile : slots) {
         pile->Clear();
         pile->moveCtrl->Clear();
@@ -236,14 +222,15 @@ void GameControl::LayTable(const std::vector<std::vector<LaidCard>>& piles) {
     for (CardSlot* pile : slots) {
         pile->SetRefresh();
     }
-    Stats::Instance()->Reset();
-    MoveHistory::Instance()->Clear();
+    Stats::Instance().Reset();
+    MoveHistory::Instance().Clear();
     SetGameStarted();
+    drawCount = SettingDrawCount();
     // The controller hides the cards until a game is dealt or resumed; a laid table is a game, so the
     // new-game button stops calling for attention too.
     ShowCards(true);
-    if (uiControl != nullptr && uiControl->bottom != nullptr) {
-        uiControl->bottom->ShowFlashing(false);
+    if (screens != nullptr) {
+        screens->FlashNewGame(false);
     }
 }
 
@@ -253,7 +240,26 @@ void GameControl::ShowCards(bool show) {
     }
 }
 
+void GameControl::FitTableToWindow() {
+    CoverWindowWithBackdrop();
+    // A column's room follows the window's height, so every column lays its cards out again.
+    for (CardSlot* pile : MoveRule::Instance().allCardSlot) {
+        pile->SetRefresh();
+    }
+}
+
 void GameControl::Update() {
+    // A store that cannot be written (read-only, a full disk) is told to the player once a run; the store
+    // keeps trying at every save.
+    if (!toldProgressNotSaved_ && !platform::Engine::Current().Prefs().CanWrite()) {
+        toldProgressNotSaved_ = true;
+        ShowMessageBox(Utils::GetLocalizationValue(UIConstantString::PROGRESS_NOT_SAVED));
+    }
+    if (const platform::UiRoot* root = platform::UiRoot::Find(Scene());
+        root != nullptr && root->Revision() != fittedRevision_) {
+        fittedRevision_ = root->Revision();
+        FitTableToWindow();
+    }
     platform::Input& input = platform::Engine::Current().GetInput();
     if (input.GetKeyDown(platform::Key::back)) {
         OnBackKey();
@@ -271,15 +277,11 @@ void GameControl::Update() {
 }
 
 void GameControl::OnBackKey() {
-    // A question over the table takes the Back key as its "no".
-    for (UIMessageBox* box : {uiMessageBox, static_cast<UIMessageBox*>(uiMessageBoxNY),
-                              static_cast<UIMessageBox*>(uiMessageBoxYN)}) {
-        if (box != nullptr && box->Object()->ActiveInHierarchy()) {
-            box->OnCancelBtn();
-            return;
-        }
+    if (screens != nullptr && screens->TakeBackKey()) {
+        return;
     }
-    if (uiControl != nullptr && uiControl->OnEscapeKeyDown()) {
+    // Back first puts down what the keys picked up.
+    if (keyboard != nullptr && keyboard->CancelPickUp()) {
         return;
     }
     SaveGameState();
@@ -287,15 +289,22 @@ void GameControl::OnBackKey() {
     if (GameInProgress()) {
         LocalNotificationManager::SetUnfinishGameNotice();
     }
-    AdSdk* ads = AdSdk::Instance();
-    if (ads == nullptr || !ads->switchQuitViewInUIThread()) {
+    AdSdk& ads = AdSdk::Instance();
+    if (!ads.switchQuitViewInUIThread()) {
         PromptQuitGame();
     }
 }
 
 void GameControl::SaveGameState() {
-    if (Stats* stats = Stats::Instance()) {
-        stats->Pause();
+    Stats::Instance().Pause();
+    if (pendingLossMode_) {
+        // Leaving during a new deal: the abandoned game is counted and its save cleared together, so it
+        // cannot come back at the next start; the table holds no whole game to save yet.
+        platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
+        RecordAbandonedGame();
+        SetEmptyHistory();
+        group.Commit();
+        return;
     }
     if (GameInProgress()) {
         SaveHistory();
@@ -311,16 +320,12 @@ void GameControl::LeaveGame() {
 }
 
 void GameControl::OnApplicationPause(bool paused) {
-    OrvaneSdk* sdk = OrvaneSdk::Instance();
+    OrvaneSdk& sdk = OrvaneSdk::Instance();
     if (!paused) {
-        if (sdk != nullptr) {
-            sdk->OnResume();
-        }
+        sdk.OnResume();
         return;
     }
-    if (sdk != nullptr) {
-        sdk->OnPause();
-    }
+    sdk.OnPause();
     LeaveGame();
 }
 
@@ -346,35 +351,32 @@ std::string TodayText() {
 } // namespace
 
 bool GameControl::DailyNoticeDue() {
-    GameSetting* settings = GameSetting::Instance();
-    if (settings == nullptr) {
-        return false;
-    }
-    if (settings->lastDailyNotice.empty()) {
-        settings->lastDailyNotice = TodayText();
-        settings->Save();
+    GameSetting& settings = GameSetting::Instance();
+    if (settings.lastDailyNotice.empty()) {
+        settings.lastDailyNotice = TodayText();
+        settings.Save();
     }
     // The stored day is only ever written as "MM/dd/yyyy", so any other text counts as another day.
-    return settings->lastDailyNotice != TodayText();
+    return settings.lastDailyNotice != TodayText();
 }
 
 void GameControl::ShowDailyNotice() {
-    if (uiControl != nullptr && uiControl->bottom != nullptr) {
-        uiControl->bottom->ShowDailyNoticeDailog();
+    // The day is used up only by a notice the player really saw.
+    if (screens == nullptr || !screens->OpenDailyNotice()) {
+        return;
     }
-    if (GameSetting* settings = GameSetting::Instance()) {
-        settings->lastDailyNotice = TodayText();
-        settings->Save();
-    }
+    GameSetting& settings = GameSetting::Instance();
+    settings.lastDailyNotice = TodayText();
+    settings.Save();
 }
 
 void GameControl::ShowDailyBottomTip() {
-    if (uiControl == nullptr || uiControl->bottom == nullptr) {
+    if (screens == nullptr) {
         return;
     }
     const platform::DateTime now = platform::Engine::Current().Clock().Now();
-    DataDaily* daily = DataDaily::Instance();
-    uiControl->bottom->ShowDailyTips(daily == nullptr || !daily->Solved(now.year, now.month, now.day));
+    DataDaily& daily = DataDaily::Instance();
+    screens->ShowDailyBadge(!daily.Solved(now.year, now.month, now.day));
 }
 
 void GameControl::ShowTable(bool show) {
@@ -387,35 +389,29 @@ void GameControl::ShowTable(bool show) {
 }
 
 void GameControl::ShowBanner(bool show) {
-    AdSdk* ads = AdSdk::Instance();
-    if (ads == nullptr) {
-        return;
-    }
+    AdSdk& ads = AdSdk::Instance();
     if (show) {
-        ads->showBanner();
+        ads.showBanner();
     } else {
-        ads->hideBanner();
+        ads.hideBanner();
     }
 }
 
 void GameControl::ShowMessageBox(const std::string& text) {
-    if (uiMessageBox != nullptr) {
-        uiMessageBox->Show(true, text, {});
+    if (screens != nullptr) {
+        screens->ShowMessage(text);
     }
 }
 
 void GameControl::ShowNYMessageBox(const std::string& text, Callback<bool> cb, bool isNY) {
-    UIMessageBoxNY* box = isNY ? uiMessageBoxNY : uiMessageBoxYN;
-    if (box == nullptr) {
+    if (screens == nullptr || !screens->Ask(text, std::move(cb), isNY)) {
         platform::Log::Warning("[GameControl] no question box in the scene; the question is not asked");
-        return;
     }
-    box->Show(true, text, std::move(cb));
 }
 
 void GameControl::ShowInviteAdBox(Callback<bool> cb) {
-    if (uiTipInvite != nullptr) {
-        uiTipInvite->ShowQuestion(std::move(cb));
+    if (screens != nullptr) {
+        screens->AskInvite(std::move(cb));
     }
 }
 
@@ -426,12 +422,11 @@ void GameControl::ShowInvite2Unlock(bool cardBack) {
             if (!yes) {
                 return;
             }
-            if (TalkingGameStats* stats = TalkingGameStats::Instance()) {
-                if (cardBack) {
-                    stats->InviteUnlockCardback();
-                } else {
-                    stats->InviteUnlockBackdrop();
-                }
+            TalkingGameStats& stats = TalkingGameStats::Instance();
+            if (cardBack) {
+                stats.InviteUnlockCardback();
+            } else {
+                stats.InviteUnlockBackdrop();
             }
             SendInvitation();
             platform::Engine::Current().Messenger().Broadcast(MessageDefine::ShowFinishInviteMessage);
@@ -440,58 +435,51 @@ void GameControl::ShowInvite2Unlock(bool cardBack) {
 }
 
 void GameControl::ShowRate2Unlock() {
-    if (uiRateBox != nullptr) {
-        uiRateBox->Show(UIRateBox::RateType::unlock);
+    if (screens != nullptr) {
+        screens->ShowRatePrompt(GameScreens::RatePrompt::unlock);
     }
 }
 
 bool GameControl::ShowRate() {
-    // The online parameter that spaces the prompts out is not wired up yet: one prompt every fifth win.
-    const int ratePop = 5;
-    const GameSetting* settings = GameSetting::Instance();
-    if (ratePop <= 0 || settings == nullptr || settings->rateNotice == UIRateBox::RATE_NOTICE_OFF) {
+    const int ratePop = UmengParams::Instance().rate_pop;
+    if (ratePop <= 0 || screens == nullptr) {
         return false;
     }
-    TotalStats* totals = TotalStats::Instance();
-    const int won = totals != nullptr ? totals->GetTotalStats().gameWon : 0;
-    if (won % ratePop != 0 || uiRateBox == nullptr) {
-        return false;
-    }
-    uiRateBox->Show(UIRateBox::RateType::game_win);
-    return true;
+    TotalStats& totals = TotalStats::Instance();
+    const int won = totals.GetTotalStats().gameWon;
+    // The prompt itself stays shut for a player who has rated.
+    return won % ratePop == 0 && screens->ShowRatePrompt(GameScreens::RatePrompt::gameWin);
 }
 
 void GameControl::SendInvitation() {
-    // The online parameter that picks the text is not wired up yet, so the text is picked at random.
     const auto& texts = UIConstantString::INVITE_MESSAGE;
-    const int i = Utils::GetRandomInt(static_cast<int>(texts.size()));
-    // No channel sends invitations yet; the chosen text goes to the log.
-    platform::Log::Info("[GameControl] invitation: " +
-                        Utils::GetLocalizationValue(texts[static_cast<size_t>(i)]));
-    if (TalkingGameStats* stats = TalkingGameStats::Instance()) {
-        stats->SendInvitation();
+    int i = UmengParams::Instance().app_invite;
+    if (i < 0 || i >= static_cast<int>(texts.size())) {
+        i = Utils::GetRandomInt(static_cast<int>(texts.size()));
+    }
+    const std::string text = Utils::GetLocalizationValue(texts[static_cast<size_t>(i)]);
+    TalkingGameStats::Instance().SendInvitation();
+    // The desktop has no share sheet: the text goes to the clipboard, for the player to paste to friends.
+    if (platform::Engine::Current().Shell().SetClipboardText(text) && screens != nullptr) {
+        screens->ShowMessage(Utils::GetLocalizationValue(kInviteOnClipboard));
     }
 }
 
 void GameControl::ShowLeaderBoard() {
-    AdSdk* ads = AdSdk::Instance();
-    if (ads == nullptr) {
-        return;
-    }
-    if (ads->socialSignedIn()) {
-        ads->showAllLeaderboards();
+    AdSdk& ads = AdSdk::Instance();
+    if (ads.socialSignedIn()) {
+        ads.showAllLeaderboards();
         return;
     }
     onSignInCallback = [](const std::string& result) {
         if (result != "1") {
             return;
         }
-        if (GameSetting* settings = GameSetting::Instance()) {
-            settings->googleSigned = 1;
-            settings->Save();
-        }
+        GameSetting& settings = GameSetting::Instance();
+        settings.googleSigned = 1;
+        settings.Save();
     };
-    ads->signIn();
+    ads.signIn();
 }
 
 void GameControl::OnGameServicesSignInCallback(const std::string& result) {
@@ -509,7 +497,23 @@ void GameControl::OnDestroy() {
         }
     }
     listeners_.clear();
-    if (gameControl == this) {
-        gameControl = nullptr;
+    if (AdSdk* ads = AdSdk::TryInstance(); ads != nullptr && ads->Host() == this) {
+        ads->SetHost(nullptr);
     }
+}
+
+bool GameControl::FirstPlay() const {
+    return GameSetting::Instance().firstPlay == 1;
+}
+
+int GameControl::RateNotice() const {
+    return GameSetting::Instance().rateNotice;
+}
+
+bool GameControl::LandscapeLayout() const {
+    return GameSetting::Instance().orientation == 1 || landscapeLayout_;
+}
+
+void GameControl::ApplyBanner() {
+    ShowBanner(BannerController::Instance().ShowBanner());
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "bridges/ad_host.h"
 #include "core/callback.h"
 #include "flow/card_solvable_round.h"
+#include "flow/game_requests.h"
+#include "flow/options_host.h"
 #include "platform/scene/component.h"
 #include "platform/tasks/frame_task.h"
 #include "platform/time/wall_clock.h"
+#include "table/table_host.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,37 +28,34 @@ class CardSite;
 class CardSlot;
 class DealCardsAni;
 class HintMoveCtrl;
+class TableKeyboard;
 class MoveCardCtrl;
+class GameScreens;
 class UIAutoComplete;
-class UIControl;
-class UIGameWin;
 class UIHint;
-class UIMessageBox;
-class UIMessageBoxNY;
-class UIRateBox;
-class UITipInvite;
 
 // The one component that owns the card table: it creates the 52 cards and (through the move rules) the
 // fourteen piles, attaches the piles to their placement points, gates the player's input and hears from
 // the piles after every move. Dealing, saving, hints and the automatic finish build on this.
-class GameControl : public platform::Component {
+class GameControl : public platform::Component,
+                    public TableHost,
+                    public GameRequests,
+                    public OptionsHost,
+                    public AdHost {
 public:
     // An ordinary game or the daily challenge.
     enum class GameType { normal = 0, daily = 1 };
+
+    // Told when an invitation was put on the clipboard.
+    static constexpr const char* kInviteOnClipboard =
+        "The invitation is on your clipboard: paste it into a message to your friends.";
 
     // A controller; it sets the table up when it wakes.
     GameControl();
     ~GameControl() override;
 
-    // The live controller, or nullptr.
-    static GameControl* gameControl;
-
-    // The waste.
-    CardDraw* cardDraw = nullptr;
     // The stock.
     CardDeck* cardDeck = nullptr;
-    // The four foundations, piles 0 to 3.
-    std::vector<CardSite*> cardSiteList;
     // The seven columns left to right, piles 7 to 13.
     std::vector<CardAnchor*> cardAnchorList;
     // The fourteen placement points of the portrait layout, by pile index; filled when the scene is built.
@@ -68,16 +69,13 @@ public:
     platform::SceneObject* uiTopGo = nullptr;
     // The picture behind the table; filled when the scene is built.
     platform::UiTexture* uiBackgroud = nullptr;
-    // The message boxes and prompts the controller opens; filled when the scene is built (may be absent).
-    UIMessageBox* uiMessageBox = nullptr;
-    UIRateBox* uiRateBox = nullptr;
-    UIMessageBoxNY* uiMessageBoxNY = nullptr;
-    UIMessageBoxNY* uiMessageBoxYN = nullptr;
-    UITipInvite* uiTipInvite = nullptr;
     // The dealing animation; filled when the scene is built.
     DealCardsAni* dealCardAni = nullptr;
-    // Orientation, layout and the screen switcher; filled when the scene is built.
-    UIControl* uiControl = nullptr;
+    // The menu bar, win screen and message boxes, through their switcher; filled when the scene is built
+    // (may be absent).
+    GameScreens* screens = nullptr;
+    // Keyboard play on the table, or nullptr; filled when the scene is built.
+    TableKeyboard* keyboard = nullptr;
     // Plays the hint ghost.
     std::unique_ptr<HintMoveCtrl> hintCtrl;
     // The 52 cards in creation order (diamonds, hearts, spades, clubs; ace to king); never reordered.
@@ -86,8 +84,6 @@ public:
     // first.
     int lastInputTimeStamp = 0;
     int lastHintTimeStamp = 0;
-    // Waits for the game-service sign-in result, or is empty.
-    Callback<std::string> onSignInCallback;
 
     // The shown game has been won.
     bool IsWin() const { return isWin; }
@@ -100,15 +96,11 @@ public:
     const platform::DateTime& GameDateTime() const { return gameDateTime; }
     // Whether the message that the player rated has arrived.
     bool ShowRateFinish() const { return showRateFinish; }
-    // A game is under way: dealt or resumed, and not won.
-    bool GameInProgress() const { return !gameInit && !isWin; }
+    // Whether a deal, a restart, a resume or the automatic finish is running: one such table operation at a
+    // time, and a request for another meanwhile is refused.
+    bool TableOperationRunning() const { return tableOperation_ != TableOperation::none; }
     // Marks the table busy (dealing, the automatic finish, a hint ghost) or free again.
     void SetAutoPlaying(bool busy) { autoPlaying = busy; }
-    // A game is under way on the table (set by dealing or resuming).
-    void SetGameStarted() {
-        gameInit = false;
-        isWin = false;
-    }
 
     // One card of a table laid out by hand.
     struct LaidCard {
@@ -121,37 +113,37 @@ public:
     void LayTable(const std::vector<std::vector<LaidCard>>& piles);
 
     // Whether the cards may react to the player: not won and not busy.
-    bool Clickable() const { return !isWin && !autoPlaying; }
+    bool Clickable() const override { return !isWin && !autoPlaying; }
     // True when the game has just been or already was won (every foundation holds its 13 cards).
-    bool CheckGameWin();
+    bool CheckGameWin() override;
     // Offers or withdraws the automatic finish; false while there is none to offer.
-    bool CheckGamePoint();
+    bool CheckGamePoint() override;
     // Takes back the most recent move; nothing while the table is busy or won, or with nothing to undo.
     void UndoMove();
 
     // Starts an ordinary game (a table deal, a free shuffle or the debug deal); the deal runs as a task.
-    void StartNewGame();
+    void StartNewGame() override;
     // Starts the daily challenge of the date dt; the deal runs as a task.
-    void StartDailyGame(platform::DateTime dt);
+    void StartDailyGame(platform::DateTime dt) override;
+    // A new deal asked for by the player: asks first when it would give up a game with moves.
+    void RequestNewGame() override;
+    void RequestDailyGame(platform::DateTime dt) override;
+    // Whether a new deal now would count a game the player has made moves in as lost.
+    bool WouldGiveUpGame() const;
+    // The question asked before giving up a game with moves.
+    static constexpr const char* GIVE_UP_GAME_TIP =
+        "Start a new game? The game in progress will count as a loss.";
     // Deals the shown game again from the layout it was dealt with.
     void RestartGame();
     // Whether a free shuffle is playable enough: the 24 stock cards and the seven columns of its trial.
     static bool CheckAble2Win(const std::vector<CardBase*>& deck, const std::vector<CardAnchor*>& anchorList);
-    // Every card back to the centre, face down, in no pile, idle, with a 0.2 s flight.
-    void ResetCardsState();
-    // Sets every card's flight duration.
-    void ResetCardDuration(float duration);
     // Clears the saved game, so that the next start resumes nothing.
     void SetEmptyHistory();
 
-    // Shows or hides the top bar and the table together.
-    void ShowTable(bool show);
     // Shows or hides the banner ad.
     void ShowBanner(bool show);
     // Shows the menu bar's daily badge exactly while today's challenge is unsolved.
     void ShowDailyBottomTip();
-    // Opens the daily-challenge notice and remembers today as the day it was shown.
-    void ShowDailyNotice();
     // Asks whether to quit; a yes saves the game and ends the application.
     void PromptQuitGame();
     // Shows the one-button message box with text.
@@ -160,16 +152,10 @@ public:
     void ShowNYMessageBox(const std::string& text, Callback<bool> cb, bool isNY);
     // Opens the invitation prompt as a question.
     void ShowInviteAdBox(Callback<bool> cb);
-    // Asks whether to invite friends to unlock a card back (cardBack) or a backdrop.
-    void ShowInvite2Unlock(bool cardBack);
-    // Opens the rating prompt to unlock an item.
-    void ShowRate2Unlock();
-    // The rating prompt after a win, when it is due; true when it was shown.
-    bool ShowRate();
     // Picks and localises an invitation text and reports the invitation.
     void SendInvitation();
     // Opens the leaderboards of a signed-in player, or starts the sign-in.
-    void ShowLeaderBoard();
+    void ShowLeaderBoard() override;
     // The game-service sign-in answered (called from the Android side by name).
     void OnGameServicesSignInCallback(const std::string& result);
     // Places the piles on the portrait points: stock, waste and foundations mirrored for left-handed play.
@@ -186,6 +172,19 @@ public:
     void ChangeCardBack();
     // Gives all 52 cards the face style the settings name.
     void ChangeCardFront();
+    // The rating prompt after a win, when it is due (every rate_pop-th win, never while rate_pop is 0);
+    // true when it was shown. No flow asks for it yet.
+    bool ShowRate();
+    // The options screen's requests.
+    // A game is under way: dealt or resumed, and not won.
+    bool GameInProgress() const override { return !gameInit && !isWin; }
+    // Asks whether to invite friends to unlock a card back (cardBack) or a backdrop.
+    void ShowInvite2Unlock(bool cardBack) override;
+    // Opens the rating prompt to unlock an item.
+    void ShowRate2Unlock() override;
+    // The cards the stock turns over per tap in the shown game: the draw mode it was dealt with (the
+    // setting changes the next deal, not the game under way).
+    int DrawCount() const override { return drawCount; }
 
     // --- Hints (game_control_hint.cpp): declarations of the hint work go here ---
     // The hint frame; filled when the scene is built.
@@ -193,15 +192,10 @@ public:
     // The hint button's hint: ghost copies of the cards glide to their target, or the frame blinks on the
     // stock. Nothing while the table is busy or won, or while the frame is shown.
     void ShowHint();
-    // Once a second for the controller's life: an automatic hint after more than five seconds without a
-    // touch, at most one per touch; started on the first frame.
-    platform::FrameTask HintTimer();
 
     // --- Win and automatic finish (game_control_win.cpp): declarations of that work go here ---
     // The automatic-finish offer; filled when the scene is built.
     UIAutoComplete* uiAutoComplete = nullptr;
-    // The card movers the automatic finish drives, the one flying now first.
-    std::vector<std::shared_ptr<MoveCardCtrl>> movingList;
 
     // Shows or hides the cards.
     void ShowCards(bool show);
@@ -213,7 +207,42 @@ protected:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
+    // The ad policy's questions (AdHost): no ads on the first game, the rating prompt's state, the layout
+    // in force, and the banner applied as the policy says.
+    bool FirstPlay() const override;
+    int RateNotice() const override;
+    bool LandscapeLayout() const override;
+    void ApplyBanner() override;
+
 private:
+    // Whether the piles were last placed on the landscape points.
+    bool landscapeLayout_ = false;
+    // --- Used by the controller's own work only ---
+    // The waste.
+    CardDraw* cardDraw = nullptr;
+    // The four foundations, piles 0 to 3.
+    std::vector<CardSite*> cardSiteList;
+    // Waits for the game-service sign-in result, or is empty.
+    Callback<std::string> onSignInCallback;
+    // A game is under way on the table (set by dealing or resuming).
+    void SetGameStarted() {
+        gameInit = false;
+        isWin = false;
+    }
+    // Every card back to the centre, face down, in no pile, idle, with a 0.2 s flight.
+    void ResetCardsState();
+    // Sets every card's flight duration.
+    void ResetCardDuration(float duration);
+    // Shows or hides the top bar and the table together.
+    void ShowTable(bool show);
+    // Opens the daily-challenge notice and remembers today as the day it was shown.
+    void ShowDailyNotice();
+    // Once a second for the controller's life: an automatic hint after more than five seconds without a
+    // touch, at most one per touch; started on the first frame.
+    platform::FrameTask HintTimer();
+    // The card movers the automatic finish drives, the one flying now first.
+    std::vector<std::shared_ptr<MoveCardCtrl>> movingList;
+
     // Picks the display language when the controller is created: the player's choice, else the device's
     // language when the table has it, else English (traditional characters for a device that says only
     // "Chinese").
@@ -232,14 +261,35 @@ private:
     void AbandonGame();
     // The mission name of the shown game for analytics.
     std::string MissionName() const;
-    platform::FrameTask DoStartNewGame2(std::optional<CardSolvableRound> round);
-    platform::FrameTask DoRestartGame();
+    // The operations that rebuild the table; one runs at a time.
+    enum class TableOperation { none, deal, restart, finish, resume };
+    // Ends the operation of serial when it goes out of scope, however its task ends.
+    struct OperationEnd {
+        GameControl* control;
+        unsigned serial;
+        ~OperationEnd() { control->EndOperation(serial); }
+    };
+    // True (with a log line) when another table operation is running, so what must not start.
+    bool RefusedDuringOperation(const char* what);
+    // Marks operation as running and returns its serial.
+    unsigned BeginOperation(TableOperation operation);
+    // Ends the operation of serial, unless a later one has begun since.
+    void EndOperation(unsigned serial);
+    // Remembers that a game under way is being abandoned for a new deal.
+    void NoteAbandonedGame();
+    // Counts the abandoned game as lost, once; called inside the group that clears its save.
+    void RecordAbandonedGame();
+    // Runs start at once, or after a yes when it would give up a game with moves.
+    void AskBeforeGivingUp(Callback<> start);
+    platform::FrameTask DoStartNewGame2(std::optional<CardSolvableRound> round, unsigned serial);
+    platform::FrameTask DoRestartGame(unsigned serial);
     // Writes the saved game in one group of the store.
     void SaveHistory();
     // Reads and checks the saved game; starts resuming it and returns true when it is whole.
     bool LoadGame();
     platform::FrameTask DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw,
-                                    std::vector<std::string> jSite, std::vector<std::string> jAnchor);
+                                    std::vector<std::string> jSite, std::vector<std::string> jAnchor,
+                                    unsigned serial);
     // Starts the once-a-second automatic hint timer for the controller's life.
     void StartHintTimer();
     // Hides the hint frame after a touch.
@@ -249,11 +299,17 @@ private:
     // Hides the automatic-finish offer.
     void HideAutoCompleteOffer();
 
-    // Loads a player's picture file as the backdrop; a file that cannot be read leaves the backdrop as it
-    // was.
+    // Loads a player's picture file as the backdrop; a file that cannot be read falls back to the default.
     platform::FrameTask ChangeBackdropInDataPath(std::string path);
+    // The player's picture at path cannot be shown: the setting goes back to the default backdrop, which is
+    // shown, so that the picture cannot fail again at the next start.
+    void FallBackToDefaultBackdrop(const std::string& path, const std::string& why);
     // Sizes the backdrop to cover the whole window, keeping the picture's proportions.
     void CoverWindowWithBackdrop();
+    // The window or the layout changed size: the backdrop covers it again and the columns take their room.
+    void FitTableToWindow();
+    // The UI root's revision the table was last fitted to.
+    int fittedRevision_ = -1;
 
     // --- Hints (game_control_hint.cpp): private members of the hint work go here ---
     // Shows a hint unless the frame is shown: a card to a foundation first, else another useful move.
@@ -275,16 +331,24 @@ private:
     // three, the stock empty and at most one waste card. Busy or not does not count here.
     bool AtGamePoint() const;
     // Plays the remaining cards to the foundations, one flight at a time, until the win.
-    platform::FrameTask DoAutoPlaying();
+    platform::FrameTask DoAutoPlaying(unsigned serial);
     // Records and flies card from source to the foundation target with a mover of its own.
     void PlayCardToSite(CardSlot* source, CardBase* card, CardSlot* target);
-    // The win screen of the scene, or nullptr.
-    UIGameWin* GameWin() const;
 
     bool showRateFinish = false;
+    // The shown game's draw mode (1 or 3).
+    int drawCount = 1;
+    // The draw mode the settings choose for the next deal (1 or 3).
+    static int SettingDrawCount();
     bool isWin = false;
     bool autoPlaying = false;
     bool gameInit = true;
+    TableOperation tableOperation_ = TableOperation::none;
+    // The player has been told that progress cannot be saved.
+    bool toldProgressNotSaved_ = false;
+    unsigned operationSerial_ = 0;
+    // The draw mode of an abandoned game whose loss is recorded with the new deal's first save.
+    std::optional<int> pendingLossMode_;
     GameType gameType = GameType::normal;
     platform::DateTime gameDateTime;
     // The message-hub subscriptions, ended with the controller.

@@ -9,6 +9,7 @@
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_texture.h"
 #include "settings/game_setting.h"
+#include "settings/language_choice.h"
 #include "table/card_base.h"
 
 #include <algorithm>
@@ -16,20 +17,35 @@
 namespace {
 // Built-in backdrops are textures under this folder, by name.
 constexpr const char* kBackdropFolder = "Textures/UI/BG/";
+// Names the player's picture while it is being read; still there at the next start, it says that reading
+// it never finished (the game ended inside the decoder), and the picture is not tried again.
+constexpr const char* kBackdropLoadingKey = "backdropLoading";
 } // namespace
 
 void GameControl::ChangeBackdrop() {
-    const GameSetting* settings = GameSetting::Instance();
-    if (uiBackgroud == nullptr || settings == nullptr) {
+    const GameSetting& settings = GameSetting::Instance();
+    if (uiBackgroud == nullptr) {
         return;
     }
-    const std::string& name = settings->backdrop;
+    const std::string& name = settings.backdrop;
     auto& resources = platform::Engine::Current().GetResources();
     if (resources.HasTexture(kBackdropFolder + name)) {
         uiBackgroud->SetMainTexture(resources.LoadTexture(kBackdropFolder + name));
         CoverWindowWithBackdrop();
         return;
     }
+    if (name == GameSetting::kDefaultBackdrop) {
+        // Only a build without its art gets here; there is nothing to fall back to.
+        StartTask(ChangeBackdropInDataPath(name));
+        return;
+    }
+    auto& prefs = platform::Engine::Current().Prefs();
+    if (prefs.GetString(kBackdropLoadingKey) == name) {
+        FallBackToDefaultBackdrop(name, "reading it did not finish last time");
+        return;
+    }
+    prefs.SetString(kBackdropLoadingKey, name);
+    prefs.Save();
     StartTask(ChangeBackdropInDataPath(name));
 }
 
@@ -39,10 +55,32 @@ platform::FrameTask GameControl::ChangeBackdropInDataPath(std::string path) {
     while (!request->IsDone()) {
         co_await platform::NextFrame();
     }
-    if (request->Error().empty() && request->GetTexture() && uiBackgroud != nullptr) {
+    auto& prefs = platform::Engine::Current().Prefs();
+    prefs.DeleteKey(kBackdropLoadingKey);
+    prefs.Save();
+    if (!request->Error().empty() || !request->GetTexture()) {
+        FallBackToDefaultBackdrop(path, request->Error().empty() ? "no picture" : request->Error());
+        co_return;
+    }
+    if (uiBackgroud != nullptr) {
         uiBackgroud->SetMainTexture(request->GetTexture());
         CoverWindowWithBackdrop();
     }
+}
+
+void GameControl::FallBackToDefaultBackdrop(const std::string& path, const std::string& why) {
+    platform::Log::Warning("[GameControl] the backdrop " + path.substr(0, 256) + " cannot be shown (" + why +
+                           "); back to the default backdrop");
+    platform::Engine::Current().Prefs().DeleteKey(kBackdropLoadingKey);
+    GameSetting& settings = GameSetting::Instance();
+    // Nothing more to do when the player chose another backdrop meanwhile, or when the default itself is
+    // missing (a build without its art).
+    if (settings.backdrop != path || path == GameSetting::kDefaultBackdrop) {
+        return;
+    }
+    settings.backdrop = GameSetting::kDefaultBackdrop;
+    settings.Save();
+    ChangeBackdrop();
 }
 
 void GameControl::CoverWindowWithBackdrop() {
@@ -62,37 +100,19 @@ void GameControl::CoverWindowWithBackdrop() {
 }
 
 void GameControl::ChangeCardBack() {
-    if (const GameSetting* settings = GameSetting::Instance()) {
-        for (CardBase* card : deck) {
-            card->SetCardBack(settings->cardback);
-        }
+    const GameSetting& settings = GameSetting::Instance();
+    for (CardBase* card : deck) {
+        card->SetCardBack(settings.cardback);
     }
 }
 
 void GameControl::ChangeCardFront() {
-    if (const GameSetting* settings = GameSetting::Instance()) {
-        for (CardBase* card : deck) {
-            card->SetStyle(settings->style);
-        }
+    const GameSetting& settings = GameSetting::Instance();
+    for (CardBase* card : deck) {
+        card->SetStyle(settings.style);
     }
 }
 
 void GameControl::SetLanguage() {
-    platform::Engine& engine = platform::Engine::Current();
-    platform::Localization& table = engine.GetLocalization();
-    const GameSetting* settings = GameSetting::Instance();
-    if (settings != nullptr && !settings->language.empty()) {
-        if (!table.SetLanguage(settings->language)) {
-            platform::Log::Warning("[GameControl] the chosen language " + settings->language +
-                                   " is not in the table; keeping " + table.Language());
-        }
-        return;
-    }
-    const std::string& device = engine.GetBackend().SystemLanguage();
-    const auto& known = table.Languages();
-    if (std::find(known.begin(), known.end(), device) != known.end()) {
-        table.SetLanguage(device);
-        return;
-    }
-    table.SetLanguage(device == "Chinese" ? "ChineseTraditional" : "English");
+    LanguageChoice::Apply(platform::Engine::Current());
 }

@@ -9,13 +9,14 @@
 #include "flow/card_debug.h"
 #include "flow/deal_cards_ani.h"
 #include "flow/game_save_data.h"
+#include "flow/game_screens.h"
 #include "flow/pile_check.h"
 #include "flow/solvable_data.h"
-#include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween/tween_position.h"
 #include "settings/game_setting.h"
+#include "stats/figure_range.h"
 #include "stats/stats.h"
 #include "stats/total_stats.h"
 #include "table/card_anchor.h"
@@ -25,7 +26,6 @@
 #include "table/card_site.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "ui/ui_bottom.h"
 
 #include <cstdio>
 
@@ -55,47 +55,130 @@ std::string GameControl::MissionName() const {
     return std::string("daily") + date;
 }
 
+int GameControl::SettingDrawCount() {
+    const GameSetting& settings = GameSetting::Instance();
+    // Draw three only for exactly 3, as the options switch shows it.
+    return settings.cardMode == 3 ? 3 : 1;
+}
+
 void GameControl::AbandonGame() {
     if (!isWin) {
-        if (TalkingGameStats* stats = TalkingGameStats::Instance()) {
-            stats->FailGame(MissionName());
-        }
+        TalkingGameStats::Instance().FailGame(MissionName());
     }
 }
 
+bool GameControl::RefusedDuringOperation(const char* what) {
+    if (tableOperation_ == TableOperation::none) {
+        return false;
+    }
+    static const char* const kNames[] = {"nothing", "a deal", "a restart", "the automatic finish",
+                                         "the resume of the saved game"};
+    platform::Log::Warning(std::string("[GameControl] ") + what +
+                           " refused: " + kNames[static_cast<int>(tableOperation_)] + " is still running");
+    return true;
+}
+
+unsigned GameControl::BeginOperation(TableOperation operation) {
+    tableOperation_ = operation;
+    return ++operationSerial_;
+}
+
+void GameControl::EndOperation(unsigned serial) {
+    if (serial == operationSerial_) {
+        tableOperation_ = TableOperation::none;
+    }
+}
+
+void GameControl::NoteAbandonedGame() {
+    // The loss is recorded when the new deal's first save lands (or when the app leaves during the deal),
+    // so that a kill in between leaves the old game saved and not yet counted.
+    if (GameInProgress()) {
+        // The abandoned game counts in the mode it was played in.
+        pendingLossMode_ = drawCount;
+    }
+}
+
+void GameControl::RecordAbandonedGame() {
+    if (!pendingLossMode_) {
+        return;
+    }
+    TotalStats::Instance().SetGameStats(*pendingLossMode_, false, 0, 0, 0);
+    pendingLossMode_.reset();
+}
+
+bool GameControl::WouldGiveUpGame() const {
+    return GameInProgress() && Stats::Instance().Moves() > 0;
+}
+
+void GameControl::AskBeforeGivingUp(Callback<> start) {
+    if (!WouldGiveUpGame()) {
+        start();
+        return;
+    }
+    // The question stands in front of the deal, so a no leaves the game, its save and the statistics
+    // exactly as they were.
+    auto answer = [start = std::move(start)](bool yes) {
+        if (yes) {
+            start();
+        }
+    };
+    if (screens == nullptr || !screens->Ask(Utils::GetLocalizationValue(GIVE_UP_GAME_TIP), answer, true)) {
+        platform::Log::Warning("[GameControl] no question box in the scene; the new deal starts unasked");
+        answer(true);
+    }
+}
+
+void GameControl::RequestNewGame() {
+    AskBeforeGivingUp([this] { StartNewGame(); });
+}
+
+void GameControl::RequestDailyGame(platform::DateTime dt) {
+    AskBeforeGivingUp([this, dt] { StartDailyGame(dt); });
+}
+
 void GameControl::StartNewGame() {
+    if (RefusedDuringOperation("a new game")) {
+        return;
+    }
+    const unsigned serial = BeginOperation(TableOperation::deal);
+    NoteAbandonedGame();
     AbandonGame();
+    HideAutoCompleteOffer();
     ShowCards(true);
     gameType = GameType::normal;
     gameDateTime = Today();
     std::optional<CardSolvableRound> round;
-    GameSetting* settings = GameSetting::Instance();
-    CardDebug* debug = CardDebug::Instance();
-    SolvableData* tables = SolvableData::Instance();
-    if (debug != nullptr && debug->isDebugOn) {
-        round = debug->GetDebugCards();
-    } else if (settings != nullptr && settings->firstPlay <= 5) {
-        ++settings->firstPlay;
-        settings->Save();
-        round = tables != nullptr ? tables->GetRandomtRound() : std::nullopt;
+    GameSetting& settings = GameSetting::Instance();
+    CardDebug& debug = CardDebug::Instance();
+    SolvableData& tables = SolvableData::Instance();
+    if (debug.isDebugOn) {
+        round = debug.GetDebugCards();
+    } else if (settings.firstPlay <= 5) {
+        ++settings.firstPlay;
+        settings.Save();
+        round = tables.GetRandomtRound();
     } else if (Utils::GetRandomInt(10) >= 4) {
         // An empty ordinary table gives no deal, and the game is then shuffled freely.
-        round = tables != nullptr ? tables->GetRandomtRound() : std::nullopt;
+        round = tables.GetRandomtRound();
     }
-    if (TalkingGameStats* stats = TalkingGameStats::Instance()) {
-        stats->NewGame("normal");
+    TalkingGameStats::Instance().NewGame("normal");
+    if (screens != nullptr) {
+        screens->FlashNewGame(false);
     }
-    if (uiControl != nullptr && uiControl->bottom != nullptr) {
-        uiControl->bottom->ShowFlashing(false);
-    }
-    StartTask(DoStartNewGame2(std::move(round)));
+    StartTask(DoStartNewGame2(std::move(round), serial));
     platform::Preferences& prefs = platform::Engine::Current().Prefs();
-    prefs.SetInt(kPlayCountKey, prefs.GetInt(kPlayCountKey, 0) + 1);
+    prefs.SetInt(kPlayCountKey, FigureRange::Add(FigureRange::Clamp(prefs.GetInt(kPlayCountKey, 0)), 1));
     prefs.Save();
 }
 
 void GameControl::StartDailyGame(platform::DateTime dt) {
+    if (RefusedDuringOperation("the daily game")) {
+        return;
+    }
+    const unsigned serial = BeginOperation(TableOperation::deal);
+    NoteAbandonedGame();
     AbandonGame();
+    HideAutoCompleteOffer();
     ShowCards(true);
     gameType = GameType::daily;
     gameDateTime = dt;
@@ -103,17 +186,15 @@ void GameControl::StartDailyGame(platform::DateTime dt) {
     for (int month = 1; month < dt.month; ++month) {
         dayOfYear += platform::DateTime::DaysInMonth(dt.year, month);
     }
-    SolvableData* tables = SolvableData::Instance();
-    std::optional<CardSolvableRound> round =
-        tables != nullptr ? tables->GetDailyRound(dayOfYear) : std::nullopt;
-    if (TalkingGameStats* stats = TalkingGameStats::Instance()) {
-        stats->NewGame(MissionName());
-        stats->PlayDailyGame();
+    SolvableData& tables = SolvableData::Instance();
+    std::optional<CardSolvableRound> round = tables.GetDailyRound(dayOfYear);
+    TalkingGameStats& stats = TalkingGameStats::Instance();
+    stats.NewGame(MissionName());
+    stats.PlayDailyGame();
+    if (screens != nullptr) {
+        screens->FlashNewGame(false);
     }
-    if (uiControl != nullptr && uiControl->bottom != nullptr) {
-        uiControl->bottom->ShowFlashing(false);
-    }
-    StartTask(DoStartNewGame2(std::move(round)));
+    StartTask(DoStartNewGame2(std::move(round), serial));
 }
 
 bool GameControl::CheckAble2Win(const std::vector<CardBase*>& deck,
@@ -152,7 +233,7 @@ bool GameControl::CheckAble2Win(const std::vector<CardBase*>& deck,
 void GameControl::ResetCardsState() {
     for (CardBase* card : deck) {
         if (card->tweenPosition != nullptr) {
-            card->tweenPosition->duration = 0.2f;
+            card->SetMoveDuration(0.2f);
         }
         card->SetPosition({});
         card->Flip(false, false);
@@ -164,29 +245,23 @@ void GameControl::ResetCardsState() {
 void GameControl::ResetCardDuration(float duration) {
     for (CardBase* card : deck) {
         if (card->tweenPosition != nullptr) {
-            card->tweenPosition->duration = duration;
+            card->SetMoveDuration(duration);
         }
     }
 }
 
-platform::FrameTask GameControl::DoStartNewGame2(std::optional<CardSolvableRound> round) {
-    Stats* stats = Stats::Instance();
-    if (stats != nullptr && !stats->IsPaused()) {
-        stats->Pause();
+platform::FrameTask GameControl::DoStartNewGame2(std::optional<CardSolvableRound> round, unsigned serial) {
+    const OperationEnd end{this, serial};
+    Stats& stats = Stats::Instance();
+    if (!stats.IsPaused()) {
+        stats.Pause();
     }
-    if (GameInProgress()) {
-        if (TotalStats* totals = TotalStats::Instance()) {
-            const GameSetting* settings = GameSetting::Instance();
-            totals->SetGameStats(settings != nullptr ? settings->cardMode : 1, false, 0, 0, 0);
-        }
-    }
+    drawCount = SettingDrawCount();
     gameInit = false;
     isWin = false;
     autoPlaying = true;
-    if (stats != nullptr) {
-        stats->Pause();
-        stats->Reset();
-    }
+    stats.Pause();
+    stats.Reset();
     cardDraw->Clear();
     cardDeck->Clear();
     ClearMovingList();
@@ -233,40 +308,45 @@ platform::FrameTask GameControl::DoStartNewGame2(std::optional<CardSolvableRound
     }
     cardDeck->SetRefresh();
     {
-        // The cleared saved game and the restart snapshot land together, so a crash cannot leave a
-        // snapshot mixed from two deals.
+        // The old game's loss, the restart snapshot and the new deal's first save land together: a kill
+        // at any moment leaves either the old game, saved and not counted, or the new one.
         platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
-        GameSaveData* save = GameSaveData::Instance();
-        save->Save(Stats::saveDataName(), "");
-        MoveHistory::Instance()->Clear();
-        save->Save(cardDeck->type, cardDeck->ToJsonString());
+        RecordAbandonedGame();
+        SetEmptyHistory();
+        GameSaveData& save = GameSaveData::Instance();
+        MoveHistory::Instance().Clear();
+        save.Save(cardDeck->type, cardDeck->ToJsonString());
         for (CardAnchor* column : cardAnchorList) {
-            save->Save(column->type, column->ToJsonString());
+            save.Save(column->type, column->ToJsonString());
         }
+        SaveHistory();
         group.Commit();
     }
     autoPlaying = false;
+    EndOperation(serial);
     co_await platform::WaitSeconds(0.5);
-    if (BannerController* banner = BannerController::Instance()) {
-        ShowBanner(banner->ShowBanner());
-    }
+    BannerController& banner = BannerController::Instance();
+    ShowBanner(banner.ShowBanner());
 }
 
 void GameControl::RestartGame() {
+    if (RefusedDuringOperation("a restart")) {
+        return;
+    }
+    const unsigned serial = BeginOperation(TableOperation::restart);
     AbandonGame();
     HideAutoCompleteOffer();
-    if (TalkingGameStats* stats = TalkingGameStats::Instance()) {
-        stats->NewGame(MissionName());
-    }
-    StartTask(DoRestartGame());
+    TalkingGameStats::Instance().NewGame(MissionName());
+    StartTask(DoRestartGame(serial));
 }
 
-platform::FrameTask GameControl::DoRestartGame() {
-    GameSaveData* save = GameSaveData::Instance();
-    const std::string jDeck = save->Load(cardDeck->type);
+platform::FrameTask GameControl::DoRestartGame(unsigned serial) {
+    const OperationEnd end{this, serial};
+    GameSaveData& save = GameSaveData::Instance();
+    const std::string jDeck = save.Load(cardDeck->type);
     std::vector<std::string> jAnchor;
     for (CardAnchor* column : cardAnchorList) {
-        jAnchor.push_back(save->Load(column->type));
+        jAnchor.push_back(save.Load(column->type));
     }
     std::vector<std::string> all = jAnchor;
     if (!jDeck.empty()) {
@@ -279,9 +359,11 @@ platform::FrameTask GameControl::DoRestartGame() {
     }
     // The table is rebuilt over a frame; the player keeps off it meanwhile.
     autoPlaying = true;
-    InterstitialAdController* interstitial = InterstitialAdController::Instance();
-    const bool show = interstitial != nullptr && interstitial->ShowNewGameInterstitialAd();
-    MoveHistory::Instance()->Clear();
+    InterstitialAdController& interstitial = InterstitialAdController::Instance();
+    const bool show = interstitial.ShowNewGameInterstitialAd();
+    MoveHistory::Instance().Clear();
+    // A restart is a new deal of the same cards: it takes the draw mode chosen meanwhile.
+    drawCount = SettingDrawCount();
     cardDeck->Clear();
     cardDraw->Clear();
     for (CardAnchor* column : cardAnchorList) {
@@ -292,9 +374,7 @@ platform::FrameTask GameControl::DoRestartGame() {
     }
     ResetCardsState();
     if (show) {
-        if (AdSdk* ads = AdSdk::Instance()) {
-            ads->showSmartInterstitial();
-        }
+        AdSdk::Instance().showSmartInterstitial();
     }
     if (!jDeck.empty()) {
         cardDeck->FromJsonString(jDeck, deck);
@@ -303,15 +383,18 @@ platform::FrameTask GameControl::DoRestartGame() {
         cardAnchorList[i]->FromJsonString(jAnchor[i], deck);
     }
     co_await platform::NextFrame();
-    if (Stats* stats = Stats::Instance()) {
-        stats->Reset();
+    Stats::Instance().Reset();
+    {
+        // The restarted deal replaces the saved game in one step.
+        platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
+        SetEmptyHistory();
+        SaveHistory();
+        group.Commit();
     }
-    SetEmptyHistory();
     autoPlaying = false;
-    for (CardSlot* pile : MoveRule::Instance()->allCardSlot) {
+    EndOperation(serial);
+    for (CardSlot* pile : MoveRule::Instance().allCardSlot) {
         pile->SetRefresh();
     }
-    if (interstitial != nullptr) {
-        interstitial->IncresePopTimes();
-    }
+    interstitial.IncresePopTimes();
 }

@@ -40,10 +40,9 @@ platform::FrameTask GameControl::HintTimer() {
         co_await platform::WaitRealSeconds(nextTick - platform::Time::RealTime());
         // After a long stall (the app in the background) the ticks start afresh instead of catching up.
         nextTick = std::max(nextTick + 1, platform::Time::RealTime() + 0.5);
-        const GameSetting* settings = GameSetting::Instance();
-        const Stats* stats = Stats::Instance();
-        if (settings == nullptr || settings->hint != 1 || stats == nullptr || stats->IsPaused() ||
-            autoPlaying) {
+        const GameSetting& settings = GameSetting::Instance();
+        const Stats& stats = Stats::Instance();
+        if (settings.hint != 1 || stats.IsPaused() || autoPlaying) {
             continue;
         }
         const int now = Utils::GetUnixTime();
@@ -64,11 +63,11 @@ void GameControl::DoShowHint(bool isAuto) {
 }
 
 bool GameControl::OnShowSiteHint(bool isAuto) {
-    MoveRule* rules = MoveRule::Instance();
+    MoveRule& rules = MoveRule::Instance();
     for (CardAnchor* column : cardAnchorList) {
         CardBase* top = column->GetTopCard();
         CardSlot* target = nullptr;
-        if (top != nullptr && rules->SmartMoveSite(top, column, target)) {
+        if (top != nullptr && rules.SmartMoveSite(top, column, target)) {
             PlayShowHintAni({top}, target, isAuto);
             return true;
         }
@@ -76,7 +75,7 @@ bool GameControl::OnShowSiteHint(bool isAuto) {
     if (cardDraw != nullptr) {
         CardBase* top = cardDraw->GetTopCard();
         CardSlot* target = nullptr;
-        if (top != nullptr && rules->SmartMoveSite(top, cardDraw, target)) {
+        if (top != nullptr && rules.SmartMoveSite(top, cardDraw, target)) {
             PlayShowHintAni({top}, target, isAuto);
             return true;
         }
@@ -85,12 +84,12 @@ bool GameControl::OnShowSiteHint(bool isAuto) {
 }
 
 bool GameControl::OnShowSmartMoveHint(bool isAuto) {
-    MoveRule* rules = MoveRule::Instance();
+    MoveRule& rules = MoveRule::Instance();
     for (CardAnchor* column : cardAnchorList) {
         const std::vector<CardBase*> run = column->GetFlippedCards();
         CardSlot* target = nullptr;
         // A run going to an empty column only changes places; it is never suggested.
-        if (!run.empty() && rules->SmartMove(run, column, target) && target->Count() > 0) {
+        if (!run.empty() && rules.SmartMove(run, column, target) && target->Count() > 0) {
             PlayShowHintAni(run, target, isAuto);
             return true;
         }
@@ -98,7 +97,7 @@ bool GameControl::OnShowSmartMoveHint(bool isAuto) {
     if (cardDraw != nullptr) {
         CardBase* top = cardDraw->GetTopCard();
         CardSlot* target = nullptr;
-        if (top != nullptr && rules->SmartMove({top}, cardDraw, target)) {
+        if (top != nullptr && rules.SmartMove({top}, cardDraw, target)) {
             PlayShowHintAni({top}, target, isAuto);
             return true;
         }

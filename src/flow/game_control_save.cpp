@@ -2,8 +2,8 @@
 #include "flow/game_control.h"
 
 #include "flow/game_save_data.h"
+#include "flow/game_screens.h"
 #include "flow/pile_check.h"
-#include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "stats/stats.h"
@@ -12,7 +12,6 @@
 #include "table/card_draw.h"
 #include "table/card_site.h"
 #include "table/move_history.h"
-#include "ui/ui_bottom.h"
 
 #include <cstdio>
 #include <optional>
@@ -21,6 +20,8 @@ namespace {
 constexpr const char* kPrefix = "SaveHistory_";
 constexpr const char* kTypeKey = "SaveHistory_GameType";
 constexpr const char* kDateKey = "SaveHistory_DateTime";
+// The saved game's draw mode; saves written before it was kept play in the mode of the settings.
+constexpr const char* kCardModeKey = "SaveHistory_CardMode";
 
 std::string DateText(const platform::DateTime& date) {
     char text[16];
@@ -66,39 +67,40 @@ void GameControl::SaveHistory() {
     }
     // One group: a crash part-way leaves the previous saved game whole rather than a mix of two.
     platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
-    GameSaveData* save = GameSaveData::Instance();
-    save->Save(Stats::saveDataName(), Stats::Instance()->ToJsonString());
+    GameSaveData& save = GameSaveData::Instance();
+    save.Save(Stats::saveDataName(), Stats::Instance().ToJsonString());
     for (CardAnchor* column : cardAnchorList) {
-        save->Save(kPrefix + column->type, column->ToJsonString());
+        save.Save(kPrefix + column->type, column->ToJsonString());
     }
     for (CardSite* site : cardSiteList) {
-        save->Save(kPrefix + site->type, site->ToJsonString());
+        save.Save(kPrefix + site->type, site->ToJsonString());
     }
-    save->Save(kPrefix + cardDraw->type, cardDraw->ToJsonString());
-    save->Save(kPrefix + cardDeck->type, cardDeck->ToJsonString());
-    save->Save(kTypeKey, std::to_string(static_cast<int>(gameType)));
-    save->Save(kDateKey, DateText(gameDateTime));
+    save.Save(kPrefix + cardDraw->type, cardDraw->ToJsonString());
+    save.Save(kPrefix + cardDeck->type, cardDeck->ToJsonString());
+    save.Save(kTypeKey, std::to_string(static_cast<int>(gameType)));
+    save.Save(kDateKey, DateText(gameDateTime));
+    save.Save(kCardModeKey, std::to_string(drawCount));
     group.Commit();
 }
 
 bool GameControl::LoadGame() {
-    GameSaveData* save = GameSaveData::Instance();
-    const std::string jStats = save->Load(Stats::saveDataName());
+    GameSaveData& save = GameSaveData::Instance();
+    const std::string jStats = save.Load(Stats::saveDataName());
     if (jStats.empty()) {
         return false;
     }
-    const std::string jDeck = save->Load(kPrefix + cardDeck->type);
-    const std::string jDraw = save->Load(kPrefix + cardDraw->type);
+    const std::string jDeck = save.Load(kPrefix + cardDeck->type);
+    const std::string jDraw = save.Load(kPrefix + cardDraw->type);
     std::vector<std::string> jAnchor;
     for (CardAnchor* column : cardAnchorList) {
-        jAnchor.push_back(save->Load(kPrefix + column->type));
+        jAnchor.push_back(save.Load(kPrefix + column->type));
     }
     std::vector<std::string> jSite;
     for (CardSite* site : cardSiteList) {
-        jSite.push_back(save->Load(kPrefix + site->type));
+        jSite.push_back(save.Load(kPrefix + site->type));
     }
-    const std::string type = save->Load(kTypeKey);
-    const std::optional<platform::DateTime> date = ParseDate(save->Load(kDateKey));
+    const std::string type = save.Load(kTypeKey);
+    const std::optional<platform::DateTime> date = ParseDate(save.Load(kDateKey));
 
     std::vector<std::string> piles = jAnchor;
     piles.insert(piles.end(), jSite.begin(), jSite.end());
@@ -114,23 +116,30 @@ bool GameControl::LoadGame() {
     }
     gameType = type == "1" ? GameType::daily : GameType::normal;
     gameDateTime = *date;
-    gameInit = false;
-    if (uiControl != nullptr && uiControl->bottom != nullptr) {
-        uiControl->bottom->ShowFlashing(false);
+    const std::string mode = save.Load(kCardModeKey);
+    drawCount = mode == "3" ? 3 : mode == "1" ? 1 : SettingDrawCount();
+    if (!mode.empty() && mode != "1" && mode != "3") {
+        platform::Log::Warning("[GameControl] the saved game's draw mode \"" + mode +
+                               "\" is not 1 or 3; it plays in the mode of the settings");
     }
-    StartTask(DoLoadGame2(jStats, jDeck, jDraw, jSite, jAnchor));
+    gameInit = false;
+    if (screens != nullptr) {
+        screens->FlashNewGame(false);
+    }
+    StartTask(DoLoadGame2(jStats, jDeck, jDraw, jSite, jAnchor, BeginOperation(TableOperation::resume)));
     return true;
 }
 
 platform::FrameTask GameControl::DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw,
-                                             std::vector<std::string> jSite,
-                                             std::vector<std::string> jAnchor) {
+                                             std::vector<std::string> jSite, std::vector<std::string> jAnchor,
+                                             unsigned serial) {
+    const OperationEnd end{this, serial};
     isWin = false;
     autoPlaying = false;
     ClearMovingList();
     ShowCards(true);
     co_await platform::NextFrame();
-    MoveHistory::Instance()->Clear();
+    MoveHistory::Instance().Clear();
     cardDeck->FromJsonString(jDeck, deck);
     cardDraw->FromJsonString(jDraw, deck);
     for (size_t i = 0; i < cardSiteList.size() && i < jSite.size(); ++i) {
@@ -139,23 +148,26 @@ platform::FrameTask GameControl::DoLoadGame2(std::string jStats, std::string jDe
     for (size_t i = 0; i < cardAnchorList.size() && i < jAnchor.size(); ++i) {
         cardAnchorList[i]->FromJsonString(jAnchor[i], deck);
     }
-    Stats::Instance()->FromJsonString(jStats);
+    Stats::Instance().FromJsonString(jStats);
+    // A game saved at the game point, or closed during the automatic finish, is offered the finish again.
+    CheckGamePoint();
 }
 
 void GameControl::SetEmptyHistory() {
     platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
-    GameSaveData* save = GameSaveData::Instance();
+    GameSaveData& save = GameSaveData::Instance();
     for (CardAnchor* column : cardAnchorList) {
-        save->Save(kPrefix + column->type, "");
+        save.Save(kPrefix + column->type, "");
     }
     for (CardSite* site : cardSiteList) {
-        save->Save(kPrefix + site->type, "");
+        save.Save(kPrefix + site->type, "");
     }
-    save->Save(kPrefix + cardDraw->type, "");
-    save->Save(kPrefix + cardDeck->type, "");
-    save->Save(kTypeKey, "");
-    save->Save(kDateKey, "");
-    save->Save(MoveHistory::saveDataName(), "");
-    save->Save(Stats::saveDataName(), "");
+    save.Save(kPrefix + cardDraw->type, "");
+    save.Save(kPrefix + cardDeck->type, "");
+    save.Save(kTypeKey, "");
+    save.Save(kDateKey, "");
+    save.Save(kCardModeKey, "");
+    save.Save(MoveHistory::saveDataName(), "");
+    save.Save(Stats::saveDataName(), "");
     group.Commit();
 }

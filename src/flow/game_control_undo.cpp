@@ -2,24 +2,22 @@
 #include "flow/game_control.h"
 
 #include "platform/log.h"
+#include "settings/sound_manager.h"
 #include "stats/stats.h"
 #include "table/card_slot.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "ui/sound_manager.h"
 
 void GameControl::UndoMove() {
     if (autoPlaying || isWin) {
         return;
     }
-    const std::optional<Move> move = MoveHistory::Instance()->Pop();
+    const std::optional<Move> move = MoveHistory::Instance().Pop();
     if (!move) {
         return;
     }
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlaySound("undo");
-    }
-    const auto& slots = MoveRule::Instance()->allCardSlot;
+    SoundManager::Instance().PlaySound("undo");
+    const auto& slots = MoveRule::Instance().allCardSlot;
     if (move->to >= 0 && static_cast<size_t>(move->to) < slots.size() &&
         slots[static_cast<size_t>(move->to)]) {
         slots[static_cast<size_t>(move->to)]->ReverseMove(*move);
@@ -27,6 +25,6 @@ void GameControl::UndoMove() {
         platform::Log::Warning("[GameControl] an undone move names no pile " + std::to_string(move->to));
     }
     if (move->score >= 1) {
-        Stats::Instance()->MinusScore(move->score);
+        Stats::Instance().MinusScore(move->score);
     }
 }

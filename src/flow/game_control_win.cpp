@@ -1,7 +1,7 @@
 #include "flow/game_control.h"
 
+#include "flow/game_screens.h"
 #include "flow/ui_auto_complete.h"
-#include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "settings/game_setting.h"
 #include "table/card_anchor.h"
@@ -14,7 +14,6 @@
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "ui/ui_game_win.h"
 
 namespace {
 // The finish flies its cards twice as fast as a tap move.
@@ -30,8 +29,7 @@ bool GameControl::AtGamePoint() const {
             return false;
         }
     }
-    const GameSetting* settings = GameSetting::Instance();
-    if (settings == nullptr || settings->cardMode == 1) {
+    if (drawCount == 1) {
         return true;
     }
     return cardDeck != nullptr && cardDeck->Count() == 0 && cardDraw != nullptr && cardDraw->Count() <= 1;
@@ -50,13 +48,13 @@ bool GameControl::CheckGamePoint() {
         return true;
     }
     uiAutoComplete->Show(true, [this](bool confirmed) {
-        // The offer can outlive its table (a new deal does not withdraw it): a confirm during a deal or on
-        // a table that is no longer at the game point is ignored. A running hint ghost only delays the
+        // The offer can outlive its table (a table laid by a script leaves it up): a confirm on a table that
+        // is busy or no longer at the game point is ignored. A running hint ghost only delays the
         // finish.
         const bool ghost = hintCtrl->state != HintMoveCtrl::State::none;
-        if (confirmed && AtGamePoint() && (!autoPlaying || ghost)) {
+        if (confirmed && AtGamePoint() && (!autoPlaying || ghost) && !RefusedDuringOperation("the finish")) {
             autoPlaying = true;
-            StartTask(DoAutoPlaying());
+            StartTask(DoAutoPlaying(BeginOperation(TableOperation::finish)));
         }
     });
     uiAutoComplete->SetLayout();
@@ -81,18 +79,14 @@ bool GameControl::CheckGameWin() {
     if (uiAutoComplete != nullptr && uiAutoComplete->IsShowing()) {
         uiAutoComplete->Show(false, nullptr);
     }
-    if (UIGameWin* win = GameWin()) {
-        win->Show(true);
-        win->SetData();
+    if (screens != nullptr) {
+        screens->ShowWin();
     }
     return true;
 }
 
-UIGameWin* GameControl::GameWin() const {
-    return uiControl != nullptr ? uiControl->uiGameWin : nullptr;
-}
-
-platform::FrameTask GameControl::DoAutoPlaying() {
+platform::FrameTask GameControl::DoAutoPlaying(unsigned serial) {
+    const OperationEnd end{this, serial};
     if (hintCtrl->state != HintMoveCtrl::State::none) {
         // A hint ghost hands the table back when it ends; the finish takes it again after that.
         co_await platform::WaitUntil([this] { return hintCtrl->state == HintMoveCtrl::State::none; });
@@ -101,7 +95,7 @@ platform::FrameTask GameControl::DoAutoPlaying() {
         }
         autoPlaying = true;
     }
-    MoveRule* rules = MoveRule::Instance();
+    MoveRule& rules = MoveRule::Instance();
     // Stock actions since a card was last played. At the game point a card comes up within one round of
     // the stock; far more rounds with nothing played mean a table that cannot be finished (a damaged
     // saved game, or the draw mode changed meanwhile), and the table is handed back to the player.
@@ -123,7 +117,7 @@ platform::FrameTask GameControl::DoAutoPlaying() {
         if (cardDraw != nullptr && cardDraw->Count() > 0) {
             CardBase* top = cardDraw->PopTopCard(false);
             CardSlot* target = nullptr;
-            if (rules->SmartMoveSite(top, cardDraw, target)) {
+            if (rules.SmartMoveSite(top, cardDraw, target)) {
                 PlayCardToSite(cardDraw, top, target);
                 played = true;
             }
@@ -132,7 +126,7 @@ platform::FrameTask GameControl::DoAutoPlaying() {
             for (CardAnchor* column : cardAnchorList) {
                 CardBase* top = column->PopTopCard(false);
                 CardSlot* target = nullptr;
-                if (top != nullptr && rules->SmartMoveSite(top, column, target)) {
+                if (top != nullptr && rules.SmartMoveSite(top, column, target)) {
                     PlayCardToSite(column, top, target);
                     played = true;
                     break;
@@ -164,7 +158,7 @@ platform::FrameTask GameControl::DoAutoPlaying() {
 }
 
 void GameControl::PlayCardToSite(CardSlot* source, CardBase* card, CardSlot* target) {
-    MoveHistory::Instance()->Add(
+    MoveHistory::Instance().Add(
         Move::CreateMove(source->anchorIndex, target->anchorIndex, 1, false, 0, false));
     auto mover = std::make_shared<MoveCardCtrl>(target);
     mover->speedRate = kFinishSpeedRate;

@@ -1,5 +1,6 @@
 #include "flow/ui_auto_complete.h"
 
+#include "core/orientation.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/animation.h"
@@ -50,8 +51,8 @@ void UIAutoComplete::SetLayout() {
     if (!IsShowing()) {
         return;
     }
-    const auto size = platform::Engine::Current().GetBackend().Size();
-    bottomOffset_ = size.width > size.height ? kLandscapeOffset : kPortraitOffset;
+    bottomOffset_ =
+        Orientation::CurrentOrientation() == Orientation::landscape ? kLandscapeOffset : kPortraitOffset;
     ApplyAnchor();
 }
 

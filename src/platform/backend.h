@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_device.h"
+#include "platform/display/screen_orientation.h"
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/rasterizer.h"
@@ -31,13 +32,31 @@ public:
         int pauseChange = 0; // +1 went to the background, -1 came back, 0 no change
     };
 
+    // How the wait before a frame went.
+    struct FrameWait {
+        double seconds = 0;     // since the previous frame began
+        double idleSeconds = 0; // the part of it spent asleep beyond one frame, while nothing moved
+    };
+
     // Feeds this frame's pointer and key events into input.
     virtual Events PollEvents(Input& input) = 0;
-    // Waits (without spinning) until the next frame is due and returns the seconds since the previous one.
-    virtual double WaitForNextFrame(int targetFrameRate) = 0;
+    // Waits (without spinning) until the next frame is due. When nothing moves on screen the engine passes
+    // the seconds it may sleep instead (more than a frame): the wait then ends when input or a window event
+    // arrives or that time is up, whichever comes first.
+    virtual FrameWait WaitForNextFrame(int targetFrameRate, double idleSeconds) = 0;
+    // Whether anyone can see the window; while nobody can (minimised, hidden) nothing is drawn.
+    virtual bool Visible() const { return true; }
     // Shows a frame.
     virtual void Present(const DrawList& list) = 0;
     virtual ScreenSize Size() const = 0;
+    // How the device is held; a window is held the way its shape says (wider than tall: landscape).
+    virtual DeviceOrientation GetDeviceOrientation() const {
+        const ScreenSize size = Size();
+        return size.width > size.height ? DeviceOrientation::landscapeLeft : DeviceOrientation::portrait;
+    }
+    // Asks for another window size in pixels (a script's "resize", a test turning the device); a full-screen
+    // window leaves full screen first. False when the backend cannot change its size.
+    virtual bool ResizeWindow(ScreenSize /*size*/) { return false; }
     // Renders the list into a PNG file; false (and a log line) when that is not possible.
     virtual bool SaveScreenshot(const std::string& path, const DrawList& list) = 0;
     // Decodes a PNG or JPEG; nullptr for data that is not a picture or is larger than the limits allow.

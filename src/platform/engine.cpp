@@ -4,8 +4,10 @@
 #include "platform/log.h"
 #include "platform/notify/desktop_notification_plugin.h"
 #include "platform/static_state.h"
+#include "platform/system/null_system_shell.h"
 #include "platform/time/time.h"
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <filesystem>
@@ -21,7 +23,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
     : backend_(std::move(backend)), options_(std::move(options)),
       clock_(backend_->IsHeadless() ? WallClock::Source::virtualTime : WallClock::Source::system),
       android_(std::make_unique<NullAndroidBridge>()),
-      notifications_(std::make_unique<DesktopNotificationPlugin>()) {
+      notifications_(std::make_unique<DesktopNotificationPlugin>()),
+      shell_(std::make_unique<NullSystemShell>()) {
     assert(current == nullptr && "one engine at a time");
     // File URLs are built from these folders, so they must not depend on the working directory.
     std::error_code ec;
@@ -79,8 +82,19 @@ void Engine::SetPaused(bool paused) {
     scenes_->BroadcastPause(paused);
 }
 
+double Engine::IdleSeconds(bool moving) const {
+    if (moving || frameRequested_ || animations_.Count() > 0 || input_.PointerHeld() ||
+        input_.AnyInputThisFrame() || fetch_.HasPending() || quitRequested_ || targetFrameRate_ <= 0) {
+        return 0;
+    }
+    const double due = std::min(tasks_.SecondsUntilDue(), kLongestSleepSeconds);
+    // A sleep shorter than a frame is just a frame.
+    return due > 1.0 / targetFrameRate_ ? due : 0;
+}
+
 void Engine::Frame() {
-    const double seconds = backend_->WaitForNextFrame(targetFrameRate_);
+    const Backend::FrameWait wait = backend_->WaitForNextFrame(targetFrameRate_, idleSeconds_);
+    frameRequested_ = false;
     const auto workStart = std::chrono::steady_clock::now();
     const Backend::Events events = backend_->PollEvents(input_);
     if (events.quit) {
@@ -93,7 +107,7 @@ void Engine::Frame() {
         SetPaused(events.pauseChange > 0);
     }
     input_.BeginFrame();
-    Time::BeginFrame(seconds);
+    Time::BeginFrame(wait.seconds, wait.idleSeconds);
     fetch_.CompletePending(backend_.get());
     const ScreenSize size = backend_->Size();
     uiEvents_.Process(input_.Gestures(), *scenes_, size.width, size.height);
@@ -106,10 +120,14 @@ void Engine::Frame() {
     scenes_->RunUpdate();
     tasks_.ResumeDue();
     scenes_->RunLateUpdate();
+    // An animation that ends in this step still wants the next frame, for whoever waits on its end.
+    const bool animated = animations_.Count() > 0;
     animations_.Step();
     scenes_->EndOfFrame();
 
-    if (scenes_->Dirty()) {
+    // Nobody sees a minimised or hidden window: what changed is drawn once it shows again.
+    const bool draws = scenes_->Dirty() && backend_->Visible();
+    if (draws) {
         scenes_->ClearDirty();
         backend_->Present(BuildDrawList());
         ++drawnFrames_;
@@ -124,6 +142,8 @@ void Engine::Frame() {
                 std::chrono::duration<float>(std::chrono::steady_clock::now() - workStart).count());
         }
     }
+    // A frame that drew asks for one more: whatever reacts a frame after a change gets its frame.
+    idleSeconds_ = IdleSeconds(draws || animated);
 }
 
 std::vector<float> Engine::TakeFrameTimes() {

@@ -11,6 +11,7 @@
 #include "platform/resources/web_fetch.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
+#include "platform/system/system_shell.h"
 #include "platform/tasks/task_scheduler.h"
 #include "platform/time/wall_clock.h"
 #include "platform/tween/animation_system.h"
@@ -36,7 +37,9 @@ struct EngineOptions {
 
 // Runs the game: owns the services and drives one frame at a time in a fixed order (input, fixed steps,
 // Update, frame tasks, LateUpdate, animations, end-of-frame destruction, drawing when something changed).
-// There is one engine at a time, reached through Engine::Current().
+// When nothing moves (no animation, input, drag, frame-by-frame task or fresh drawing) it sleeps until
+// input arrives or the next task is due instead of running empty frames. There is one engine at a time,
+// reached through Engine::Current().
 class Engine {
 public:
     Engine(std::unique_ptr<Backend> backend, EngineOptions options);
@@ -61,6 +64,9 @@ public:
     AnimationSystem& Animations() { return animations_; }
     AndroidBridge& Android() { return *android_; }
     NotificationPlugin& Notifications() { return *notifications_; }
+    // Links, clipboard and the machine's names; refuses everything until a backend's shell is set.
+    SystemShell& Shell() { return *shell_; }
+    void SetShell(std::unique_ptr<SystemShell> shell) { shell_ = std::move(shell); }
     const EngineOptions& Options() const { return options_; }
 
     // Replaces the Android bridge (tests install a recording one) or the notification plug-in.
@@ -86,6 +92,12 @@ public:
 
     // Runs one frame, waiting for it to be due first.
     void Frame();
+    // Asks for the next frame at the usual rate even if nothing else needs it: for a component that
+    // watches something over time in its Update. Holds for one frame; ask again each frame.
+    void RequestFrame() { frameRequested_ = true; }
+    // The longest the engine sleeps at a time when nothing is due; a safety net for watchers that did not
+    // ask for frames.
+    static constexpr double kLongestSleepSeconds = 1.0;
     // Runs frames until Quit or the window closes (or maxFrames frames ran, when not negative).
     int Run(std::int64_t maxFrames = -1);
     // Ends Run after this frame; the code becomes the process's exit status.
@@ -98,11 +110,19 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate_; }
 
+    // The screen orientation the game last set (portrait until it sets one). Phones turn the picture; the
+    // desktop only keeps the value.
+    ScreenOrientation GetScreenOrientation() const { return screenOrientation_; }
+    void SetScreenOrientation(ScreenOrientation orientation) { screenOrientation_ = orientation; }
+
     // Sends the application to the background (true) or back (false): components hear OnApplicationPause.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
 
 private:
+    // How long the wait before the next frame may last: 0 for a frame at the usual rate.
+    double IdleSeconds(bool moving) const;
+
     std::unique_ptr<Backend> backend_;
     EngineOptions options_;
     TaskScheduler tasks_;
@@ -119,15 +139,19 @@ private:
     UiRenderer renderer_;
     std::unique_ptr<AndroidBridge> android_;
     std::unique_ptr<NotificationPlugin> notifications_;
+    std::unique_ptr<SystemShell> shell_;
     std::function<void(DrawList&)> drawSource_;
     DrawList drawList_;
     std::int64_t drawnFrames_ = 0;
     std::vector<float> frameTimes_;
     std::int64_t firstPresentUnixNanos_ = 0;
     int targetFrameRate_ = 60;
+    ScreenOrientation screenOrientation_ = ScreenOrientation::portrait;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool paused_ = false;
+    bool frameRequested_ = false;
+    double idleSeconds_ = 0;
 };
 
 } // namespace platform

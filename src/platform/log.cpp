@@ -31,7 +31,7 @@ void Log::Write(Level level, std::string_view text) {
         sink(level, text);
         return;
     }
-    static constexpr const char* kTags[] = {"info", "warning", "error"};
+    static constexpr const char* kTags[] = {"debug", "info", "warning", "error"};
     std::fprintf(stderr, "[%s] %.*s\n", kTags[static_cast<int>(level)], static_cast<int>(text.size()),
                  text.data());
 }
@@ -46,6 +46,11 @@ Log::Sink Log::SetSink(Sink sink) {
 void Log::SetMinimumLevel(Level level) {
     std::lock_guard lock(Lock());
     MinimumLevel() = level;
+}
+
+bool Log::Enabled(Level level) {
+    std::lock_guard lock(Lock());
+    return level >= MinimumLevel();
 }
 
 } // namespace platform

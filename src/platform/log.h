@@ -9,11 +9,13 @@ namespace platform {
 // The engine's log: one line per call, to stderr unless a test installs a sink.
 class Log {
 public:
-    enum class Level { info, warning, error };
+    enum class Level { debug, info, warning, error };
 
     // Receives every line; tests install one to assert on expected trouble.
     using Sink = std::function<void(Level, std::string_view)>;
 
+    // Detail a developer may want to watch (--log debug); dropped unless the minimum level is debug.
+    static void Debug(std::string_view text) { Write(Level::debug, text); }
     static void Info(std::string_view text) { Write(Level::info, text); }
     static void Warning(std::string_view text) { Write(Level::warning, text); }
     static void Error(std::string_view text) { Write(Level::error, text); }
@@ -23,6 +25,8 @@ public:
     static Sink SetSink(Sink sink);
     // Lines below this level are dropped (tests keep stderr quiet with warning).
     static void SetMinimumLevel(Level level);
+    // Whether a line of this level would be written; lets callers skip building a line nobody reads.
+    static bool Enabled(Level level);
 };
 
 } // namespace platform

@@ -1,26 +1,33 @@
 #include "scenes/game_script_commands.h"
 
+#include "daily/ui_daily.h"
+#include "daily/ui_date.h"
 #include "flow/game_control.h"
 #include "flow/ui_auto_complete.h"
 #include "platform/engine.h"
-#include "platform/input/input.h"
+#include "platform/input/pointer_driver.h"
 #include "platform/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/script/script_runner.h"
+#include "platform/static_state.h"
 #include "platform/time/wall_clock.h"
 #include "platform/ui/box_collider.h"
-#include "platform/ui/ui_event_system.h"
-#include "platform/ui/ui_root.h"
+#include "platform/ui/label.h"
 #include "settings/game_setting.h"
+#include "stats/data_daily.h"
 #include "stats/stats.h"
 #include "table/card_base.h"
 #include "table/card_deck.h"
 #include "table/card_slot.h"
 #include "table/move_rule.h"
+#include "table/pile_index.h"
+#include "table/table_driver.h"
 #include "ui/ui_base.h"
 #include "ui/ui_bottom.h"
+#include "ui/ui_control.h"
 #include "ui/ui_game_win.h"
+#include "ui/ui_rate_tip_box.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,79 +44,18 @@ namespace {
 // How long "button" looks for its object before it gives up: long enough for the start-up scene to hand
 // over to the table.
 constexpr int kButtonPatienceFrames = 300;
-// Frames a scripted drag takes between press and release.
-constexpr int kDragSteps = 6;
-// Where a finger takes a card: left of the part a fan's next card covers, and below the top edge, inside
-// the strip a column's next card leaves visible.
-const platform::Vec3 kGrabOffset{-30, 57, 0};
-// Where "holdcard" left the pointer down, for "release".
+// Where "holdcard" left the pointer down, for "release"; a new engine starts with the pointer up.
 platform::Vec3 heldAt;
 bool holding = false;
 
-// A point in the UI root's units as a window pixel, or nothing without a root.
-std::optional<platform::Vec3> ScreenOfUi(const platform::Vec3& ui) {
-    platform::UiRoot* root = platform::UiRoot::Find(platform::Engine::Current().Scenes());
-    if (root == nullptr) {
-        return std::nullopt;
-    }
-    return root->UiToScreen(ui);
+// The controller of the table on screen, or nullptr (the start-up scene has none).
+GameControl* LiveControl() {
+    return platform::Engine::Exists() ? platform::Engine::Current().Scenes().FindObjectOfType<GameControl>()
+                                      : nullptr;
 }
 
-std::optional<platform::Vec3> ScreenOfWorld(const platform::Vec3& world) {
-    platform::UiRoot* root = platform::UiRoot::Find(platform::Engine::Current().Scenes());
-    if (root == nullptr) {
-        return std::nullopt;
-    }
-    return root->UiToScreen(root->Object()->InverseTransformPoint(world));
-}
-
-// Presses and releases at a window pixel, a frame each, as a finger would.
-platform::FrameTask TapPixel(platform::Vec3 at) {
-    platform::Input& input = platform::Engine::Current().GetInput();
-    input.InjectPointer({platform::PointerSample::Type::down, 0, at.x, at.y});
-    co_await platform::NextFrame();
-    input.InjectPointer({platform::PointerSample::Type::up, 0, at.x, at.y});
-    co_await platform::NextFrame();
-}
-
-// Presses at one window pixel and moves to another over that many frames, a frame each, without letting go.
-platform::FrameTask PressAndMove(platform::Vec3 from, platform::Vec3 to, int steps) {
-    platform::Input& input = platform::Engine::Current().GetInput();
-    input.InjectPointer({platform::PointerSample::Type::down, 0, from.x, from.y});
-    co_await platform::NextFrame();
-    for (int step = 1; step <= steps; ++step) {
-        const float t = static_cast<float>(step) / static_cast<float>(steps);
-        input.InjectPointer({platform::PointerSample::Type::move, 0, from.x + (to.x - from.x) * t,
-                             from.y + (to.y - from.y) * t});
-        co_await platform::NextFrame();
-    }
-}
-
-// A window pixel where a tap reaches the object: its collider's centre, or when something lies on top of
-// that, a point nearer one of its corners.
-std::optional<platform::Vec3> TapPointOf(platform::BoxCollider* collider) {
-    platform::Engine& engine = platform::Engine::Current();
-    const platform::ScreenSize size = engine.GetBackend().Size();
-    constexpr float kReach = 0.4f;
-    const float offsets[][2] = {
-        {0, 0}, {-kReach, kReach}, {kReach, kReach}, {-kReach, -kReach}, {kReach, -kReach}};
-    std::optional<platform::Vec3> first;
-    for (const auto& [fx, fy] : offsets) {
-        const platform::Vec3 local =
-            collider->center + platform::Vec3(fx * collider->width, fy * collider->height, 0);
-        const std::optional<platform::Vec3> at = ScreenOfWorld(collider->Object()->TransformPoint(local));
-        if (!at) {
-            return std::nullopt;
-        }
-        if (!first) {
-            first = at;
-        }
-        if (platform::UiEventSystem::Raycast(engine.Scenes(), at->x, at->y, size.width, size.height) ==
-            collider->Object()) {
-            return at;
-        }
-    }
-    return first;
+TableDriver Driver() {
+    return TableDriver(platform::Engine::Current());
 }
 
 platform::FrameTask Button(std::vector<std::string> args, bool* ok) {
@@ -118,43 +64,38 @@ platform::FrameTask Button(std::vector<std::string> args, bool* ok) {
         platform::Log::Warning("button takes one name");
         co_return;
     }
-    std::optional<platform::Vec3> at;
+    std::optional<TableDriver::Frames> tap;
     // The object may appear a little later: the scene loads at the end of the first frame, a dialog opens
     // with its clip.
-    for (int frame = 0; frame < kButtonPatienceFrames && !at; ++frame) {
-        for (platform::BoxCollider* collider :
-             platform::Engine::Current().Scenes().FindObjectsOfType<platform::BoxCollider>()) {
-            if (collider->Object()->Name() == args[0] && collider->Enabled()) {
-                at = TapPointOf(collider);
-                break;
-            }
+    for (int frame = 0; frame < kButtonPatienceFrames && !tap; ++frame) {
+        if (const platform::BoxCollider* collider = Driver().FindTappable(args[0])) {
+            tap = Driver().TapObject(collider);
         }
-        if (!at) {
+        if (!tap) {
             co_await platform::NextFrame();
         }
     }
-    if (!at) {
+    if (!tap) {
         platform::Log::Warning("button: no active tappable object named " + args[0]);
         co_return;
     }
     *ok = true;
-    co_await TapPixel(*at);
+    co_await platform::PointerDriver::Play(std::move(*tap));
 }
 
 platform::FrameTask TapStock(std::vector<std::string> args, bool* ok) {
     *ok = false;
-    const GameControl* control = GameControl::gameControl;
-    if (!args.empty() || control == nullptr || control->cardDeck == nullptr) {
+    if (!args.empty() || LiveControl() == nullptr) {
         platform::Log::Warning("tapstock takes no arguments and needs the table");
         co_return;
     }
-    const std::optional<platform::Vec3> at = ScreenOfUi(control->cardDeck->GetPosition());
-    if (!at) {
+    std::optional<TableDriver::Frames> tap = Driver().TapStock();
+    if (!tap) {
         platform::Log::Warning("tapstock: the table has no UI root");
         co_return;
     }
     *ok = true;
-    co_await TapPixel(*at);
+    co_await platform::PointerDriver::Play(std::move(*tap));
 }
 
 std::optional<int> ParseInt(const std::string& text) {
@@ -208,12 +149,11 @@ CardBase* FindCard(const std::string& command, const std::string& suitText, cons
         platform::Log::Warning(command + ": no card " + suitText + " " + rankText);
         return nullptr;
     }
-    if (MoveRule* rules = MoveRule::Instance()) {
-        for (CardSlot* pile : rules->allCardSlot) {
-            for (CardBase* card : pile->cardStack) {
-                if (card->suit == *suit && card->rank == *rank) {
-                    return card;
-                }
+    MoveRule& rules = MoveRule::Instance();
+    for (CardSlot* pile : rules.allCardSlot) {
+        for (CardBase* card : pile->cardStack) {
+            if (card->suit == *suit && card->rank == *rank) {
+                return card;
             }
         }
     }
@@ -227,16 +167,13 @@ platform::FrameTask TapCard(std::vector<std::string> args, bool* ok) {
         platform::Log::Warning("tapcard takes a suit and a rank");
         co_return;
     }
-    CardBase* card = FindCard("tapcard", args[0], args[1]);
-    if (card == nullptr) {
-        co_return;
-    }
-    const std::optional<platform::Vec3> at = ScreenOfUi(card->GetPosition() + kGrabOffset);
-    if (!at) {
+    const CardBase* card = FindCard("tapcard", args[0], args[1]);
+    std::optional<TableDriver::Frames> tap = card != nullptr ? Driver().TapCard(card) : std::nullopt;
+    if (!tap) {
         co_return;
     }
     *ok = true;
-    co_await TapPixel(*at);
+    co_await platform::PointerDriver::Play(std::move(*tap));
 }
 
 platform::FrameTask DragCard(std::vector<std::string> args, bool* ok) {
@@ -245,34 +182,27 @@ platform::FrameTask DragCard(std::vector<std::string> args, bool* ok) {
         platform::Log::Warning("dragcard takes a suit, a rank, a pile index and optionally a frame count");
         co_return;
     }
-    const std::optional<int> steps = args.size() == 4 ? ParseInt(args[3]) : std::optional<int>(kDragSteps);
+    const std::optional<int> steps =
+        args.size() == 4 ? ParseInt(args[3]) : std::optional<int>(TableDriver::kDragSteps);
     if (!steps || *steps < 1) {
         platform::Log::Warning("dragcard: the frame count must be at least 1");
         co_return;
     }
-    CardBase* card = FindCard("dragcard", args[0], args[1]);
+    const CardBase* card = FindCard("dragcard", args[0], args[1]);
     const std::optional<int> index = ParseInt(args[2]);
-    MoveRule* rules = MoveRule::Instance();
-    if (card == nullptr || !index || rules == nullptr || *index < 0 ||
-        static_cast<size_t>(*index) >= rules->allCardSlot.size()) {
+    CardSlot* target = index ? TableDriver::Pile(*index) : nullptr;
+    if (card == nullptr || target == nullptr) {
         if (card != nullptr) {
             platform::Log::Warning("dragcard: no pile " + args[2]);
         }
         co_return;
     }
-    CardSlot* target = rules->allCardSlot[static_cast<size_t>(*index)];
-    const CardBase* top = target->GetTopCard();
-    const platform::Vec3 over = top != nullptr ? top->GetPosition() : target->GetPosition();
-    const std::optional<platform::Vec3> from = ScreenOfUi(card->GetPosition() + kGrabOffset);
-    const std::optional<platform::Vec3> to = ScreenOfUi(over + kGrabOffset);
-    if (!from || !to) {
+    std::optional<TableDriver::Frames> drag = Driver().DragCardToPile(card, target, *steps);
+    if (!drag) {
         co_return;
     }
     *ok = true;
-    co_await PressAndMove(*from, *to, *steps);
-    platform::Engine::Current().GetInput().InjectPointer(
-        {platform::PointerSample::Type::up, 0, to->x, to->y});
-    co_await platform::NextFrame();
+    co_await platform::PointerDriver::Play(std::move(*drag));
 }
 
 // "holdcard SUIT RANK DX DY": takes a card (with the cards on it) and moves it by DX, DY UI units over a
@@ -283,22 +213,22 @@ platform::FrameTask HoldCard(std::vector<std::string> args, bool* ok) {
         platform::Log::Warning("holdcard takes a suit, a rank and a distance DX DY");
         co_return;
     }
-    CardBase* card = FindCard("holdcard", args[0], args[1]);
+    const CardBase* card = FindCard("holdcard", args[0], args[1]);
     const std::optional<int> dx = ParseInt(args[2]);
     const std::optional<int> dy = ParseInt(args[3]);
     if (card == nullptr || !dx || !dy) {
         co_return;
     }
-    const platform::Vec3 grab = card->GetPosition() + kGrabOffset;
-    const std::optional<platform::Vec3> from = ScreenOfUi(grab);
-    const std::optional<platform::Vec3> to =
-        ScreenOfUi(grab + platform::Vec3(static_cast<float>(*dx), static_cast<float>(*dy), 0));
-    if (!from || !to) {
+    const platform::Vec3 by(static_cast<float>(*dx), static_cast<float>(*dy), 0);
+    std::optional<TableDriver::Frames> hold =
+        Driver().DragCardTo(card, card->GetPosition() + by, TableDriver::kDragSteps, true);
+    if (!hold) {
         co_return;
     }
     *ok = true;
-    co_await PressAndMove(*from, *to, kDragSteps);
-    heldAt = *to;
+    const platform::PointerSample last = hold->back().back();
+    co_await platform::PointerDriver::Play(std::move(*hold));
+    heldAt = {last.x, last.y, 0};
     holding = true;
 }
 
@@ -309,9 +239,7 @@ platform::FrameTask Release(std::vector<std::string> args, bool* ok) {
         co_return;
     }
     holding = false;
-    platform::Engine::Current().GetInput().InjectPointer(
-        {platform::PointerSample::Type::up, 0, heldAt.x, heldAt.y});
-    co_await platform::NextFrame();
+    co_await platform::PointerDriver::Play(platform::PointerDriver::Release(heldAt));
 }
 
 // Every open screen by its object's name: the dialogs and panels, the win screen, the finish offer.
@@ -334,36 +262,83 @@ nlohmann::ordered_json OpenScreens(platform::SceneManager& scenes) {
     return names;
 }
 
+// What the open daily calendar shows (its month, the days under a crown and under the platinum crown, the
+// medals on the bar and at the top, the selected day, the all-time crowns), or null when it is closed.
+nlohmann::ordered_json CalendarState(platform::SceneManager& scenes) {
+    for (const UIDaily* calendar : scenes.FindObjectsOfType<UIDaily>(true)) {
+        if (!calendar->IsShowing() || !calendar->Object()->ActiveInHierarchy()) {
+            continue;
+        }
+        const DataDaily& daily = DataDaily::Instance();
+        nlohmann::ordered_json shown;
+        shown["year"] = daily.showingYear;
+        shown["month"] = daily.showingMonth;
+        nlohmann::ordered_json crowns = nlohmann::ordered_json::array();
+        nlohmann::ordered_json platinum = nlohmann::ordered_json::array();
+        for (const UIDate* cell : calendar->dateList) {
+            if (!cell->Object()->ActiveSelf()) {
+                continue;
+            }
+            if (cell->IsShowCrown()) {
+                crowns.push_back(cell->day);
+            }
+            if (cell->IsShowPlatinumCrown()) {
+                platinum.push_back(cell->day);
+            }
+        }
+        shown["solvedShown"] = crowns.size() + platinum.size();
+        shown["crowns"] = std::move(crowns);
+        shown["platinum"] = std::move(platinum);
+        nlohmann::ordered_json bar = nlohmann::ordered_json::array();
+        for (const platform::SceneObject* medal : calendar->uiMedalBarIcon) {
+            bar.push_back(medal != nullptr && medal->ActiveSelf());
+        }
+        shown["barMedals"] = std::move(bar);
+        int top = -1;
+        for (size_t i = 0; i < calendar->uiMedalTopIcon.size(); ++i) {
+            if (calendar->uiMedalTopIcon[i] != nullptr && calendar->uiMedalTopIcon[i]->ActiveSelf()) {
+                top = static_cast<int>(i);
+            }
+        }
+        shown["topMedal"] = top;
+        shown["selected"] = calendar->selectedDate != nullptr ? calendar->selectedDate->day : 0;
+        shown["allTimeCrown"] =
+            calendar->uiAllWinTimes != nullptr ? calendar->uiAllWinTimes->Text() : std::string();
+        return shown;
+    }
+    return nullptr;
+}
+
 platform::FrameTask State(std::vector<std::string> args, bool* ok) {
     *ok = false;
-    GameControl* control = GameControl::gameControl;
-    MoveRule* rules = MoveRule::Instance();
-    if (args.size() != 1 || control == nullptr || rules == nullptr) {
+    GameControl* control = LiveControl();
+    MoveRule& rules = MoveRule::Instance();
+    if (args.size() != 1 || control == nullptr) {
         platform::Log::Warning("state takes a file name and needs the table");
         co_return;
     }
     nlohmann::ordered_json piles = nlohmann::ordered_json::array();
-    for (size_t i = 0; i < rules->allCardSlot.size(); ++i) {
+    for (size_t i = 0; i < rules.allCardSlot.size(); ++i) {
         nlohmann::ordered_json cards = nlohmann::ordered_json::array();
-        for (const CardBase* card : rules->allCardSlot[i]->cardStack) {
+        for (const CardBase* card : rules.allCardSlot[i]->cardStack) {
             std::string code = card->ToString();
             code.pop_back();
             cards.push_back({{"card", code}, {"faceUp", card->IsFlip()}});
         }
         piles.push_back({{"index", i}, {"cards", std::move(cards)}});
     }
-    Stats* stats = Stats::Instance();
+    Stats& stats = Stats::Instance();
     nlohmann::ordered_json state;
     state["piles"] = std::move(piles);
-    const GameSetting* settings = GameSetting::Instance();
-    state["drawCount"] = settings != nullptr ? settings->cardMode : 1;
-    state["score"] = stats != nullptr ? stats->Score() : 0;
-    state["moves"] = stats != nullptr ? stats->Moves() : 0;
-    state["time"] = stats != nullptr ? stats->Time() : std::string();
+    state["drawCount"] = control->DrawCount();
+    state["score"] = stats.Score();
+    state["moves"] = stats.Moves();
+    state["time"] = stats.Time();
     state["isWin"] = control->IsWin();
     state["autoPlaying"] = control->AutoPlaying();
     state["gameInit"] = control->GameInit();
     state["dialogs"] = OpenScreens(platform::Engine::Current().Scenes());
+    state["calendar"] = CalendarState(platform::Engine::Current().Scenes());
     std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {
@@ -376,15 +351,16 @@ platform::FrameTask State(std::vector<std::string> args, bool* ok) {
 // A state file's table: 14 piles of known, distinct cards, all 52 of them; or nothing, with the reason.
 std::optional<std::vector<std::vector<GameControl::LaidCard>>> ReadLaidTable(const nlohmann::json& state,
                                                                              std::string& problem) {
-    const GameControl* control = GameControl::gameControl;
+    const GameControl* control = LiveControl();
     const auto piles = state.find("piles");
-    if (piles == state.end() || !piles->is_array() || piles->size() != 14) {
+    if (piles == state.end() || !piles->is_array() ||
+        piles->size() != static_cast<size_t>(PileIndex::kCount)) {
         problem = "the state has no 14 piles";
         return std::nullopt;
     }
-    std::vector<std::vector<GameControl::LaidCard>> laid(14);
+    std::vector<std::vector<GameControl::LaidCard>> laid(static_cast<size_t>(PileIndex::kCount));
     std::set<CardBase*> seen;
-    for (size_t index = 0; index < 14; ++index) {
+    for (size_t index = 0; index < static_cast<size_t>(PileIndex::kCount); ++index) {
         const auto cards = (*piles)[index].find("cards");
         if (cards == (*piles)[index].end() || !cards->is_array()) {
             problem = "pile " + std::to_string(index) + " has no cards list";
@@ -422,7 +398,7 @@ std::optional<std::vector<std::vector<GameControl::LaidCard>>> ReadLaidTable(con
 // reproducing a table in a script).
 platform::FrameTask LoadState(std::vector<std::string> args, bool* ok) {
     *ok = false;
-    GameControl* control = GameControl::gameControl;
+    GameControl* control = LiveControl();
     if (args.size() != 1 || control == nullptr || control->AutoPlaying()) {
         platform::Log::Warning("loadstate takes a file name and needs the table, not busy");
         co_return;
@@ -459,9 +435,159 @@ platform::FrameTask Clock(std::vector<std::string> args, bool* ok) {
     co_return;
 }
 
+// "hand left|right" switches the left-handed setting, as the options screen does: stored, and the table
+// and the menu bar change sides at once.
+platform::FrameTask Hand(std::vector<std::string> args, bool* ok) {
+    *ok = args.size() == 1 && (args[0] == "left" || args[0] == "right");
+    if (!*ok) {
+        platform::Log::Warning("hand takes left or right");
+        co_return;
+    }
+    GameSetting& settings = GameSetting::Instance();
+    settings.leftHanded = args[0] == "left" ? 1 : 0;
+    settings.Save();
+    if (UIControl::uiControl != nullptr) {
+        UIControl::uiControl->ChangeHandedLayout();
+    }
+    co_await platform::NextFrame();
+}
+
+// "prompt rate|ratewin|ratetip|invite" opens a rating or invitation prompt as the game would (a locked tile,
+// a win, the options' invite button), for screenshots and scripted checks.
+platform::FrameTask Prompt(std::vector<std::string> args, bool* ok) {
+    UIControl* screens = UIControl::uiControl;
+    *ok = args.size() == 1 && screens != nullptr;
+    if (!*ok) {
+        platform::Log::Warning("prompt takes rate, ratewin, ratetip or invite, and needs the table");
+        co_return;
+    }
+    if (args[0] == "rate" || args[0] == "ratewin") {
+        *ok = screens->ShowRatePrompt(args[0] == "rate" ? GameScreens::RatePrompt::unlock
+                                                        : GameScreens::RatePrompt::gameWin);
+    } else if (args[0] == "ratetip" && screens->uiRateTipBox != nullptr) {
+        screens->uiRateTipBox->Show(true, {});
+    } else if (args[0] == "invite") {
+        screens->AskInvite({});
+    } else {
+        *ok = false;
+    }
+    co_await platform::NextFrame();
+}
+
+// "daily YYYY-MM-DD SCORE" stores a daily result as a win of that day would, for screenshots of a calendar
+// with history; the whole-month test wins its days through the table instead.
+platform::FrameTask Daily(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    const std::optional<platform::DateTime> day =
+        args.size() == 2 ? platform::DateTime::Parse(args[0]) : std::nullopt;
+    const std::optional<int> score = args.size() == 2 ? ParseInt(args[1]) : std::nullopt;
+    DataDaily& daily = DataDaily::Instance();
+    if (!day || !score || *score <= 0) {
+        platform::Log::Warning("daily takes YYYY-MM-DD and a score above 0");
+        co_return;
+    }
+    daily.SetTodayScore(day->year, day->month, day->day, *score);
+    *ok = true;
+    co_return;
+}
+
+// Taps the named button when it is on screen now, else does nothing: for random play, where a menu may
+// or may not be open.
+platform::FrameTask TapIf(std::vector<std::string> args, bool* ok) {
+    *ok = args.size() == 1;
+    if (!*ok) {
+        platform::Log::Warning("tapif takes one name");
+        co_return;
+    }
+    if (const platform::BoxCollider* collider = Driver().FindTappable(args[0])) {
+        if (std::optional<TableDriver::Frames> tap = Driver().TapObject(collider)) {
+            co_await platform::PointerDriver::Play(std::move(*tap));
+            co_return;
+        }
+    }
+    co_await platform::NextFrame();
+}
+
+// What is wrong with the table as the rules see it, or an empty string: the fourteen piles hold the 52
+// cards once each, each card names the pile that holds it, foundations build up in suit from the ace, the
+// stock lies face down, the waste face up, and each column is face-down cards under a face-up run built
+// down in alternating colours.
+std::string TableFault(const MoveRule& rules) {
+    std::set<const CardBase*> seen;
+    std::string fault;
+    for (size_t i = 0; i < rules.allCardSlot.size(); ++i) {
+        const CardSlot* pile = rules.allCardSlot[i];
+        const std::string where = " in pile " + std::to_string(i) + "; ";
+        const CardBase* below = nullptr;
+        for (const CardBase* card : pile->cardStack) {
+            if (!seen.insert(card).second) {
+                fault += card->ToString() + " twice" + where;
+            }
+            if (card->slot != pile) {
+                fault += card->ToString() + " names another pile" + where;
+            }
+            const int index = static_cast<int>(i);
+            if (PileIndex::IsFoundation(index) &&
+                (!card->IsFlip() || card->rank != (below != nullptr ? below->rank + 1 : 1) ||
+                 (below != nullptr && below->suit != card->suit))) {
+                fault += card->ToString() + " does not build up" + where;
+            } else if (index == PileIndex::kStock && card->IsFlip()) {
+                fault += card->ToString() + " face up" + where;
+            } else if (index == PileIndex::kWaste && !card->IsFlip()) {
+                fault += card->ToString() + " face down" + where;
+            } else if (index >= PileIndex::kFirstColumn && below != nullptr && below->IsFlip() &&
+                       (!card->IsFlip() || card->rank + 1 != below->rank || card->IsSameColor(below))) {
+                fault += card->ToString() + " on " + below->ToString() + where;
+            }
+            below = card;
+        }
+    }
+    if (seen.size() != 52) {
+        fault += std::to_string(seen.size()) + " cards on the table; ";
+    }
+    return fault;
+}
+
+// Waits (at most ten seconds) until no deal, restart, resume or finish rebuilds the table, then checks it;
+// a fault stops the script. A table with no game yet has nothing to check.
+platform::FrameTask Check(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    GameControl* control = LiveControl();
+    if (!args.empty() || control == nullptr) {
+        platform::Log::Warning("check takes no arguments and needs the table");
+        co_return;
+    }
+    for (int frame = 0; frame < 600 && control->TableOperationRunning(); ++frame) {
+        co_await platform::NextFrame();
+        control = LiveControl();
+        if (control == nullptr) {
+            platform::Log::Warning("check: the table went away");
+            co_return;
+        }
+    }
+    if (control->TableOperationRunning()) {
+        platform::Log::Warning("check: the table is still being rebuilt after ten seconds");
+        co_return;
+    }
+    const std::string fault = control->GameInit() ? "" : TableFault(MoveRule::Instance());
+    if (!fault.empty()) {
+        platform::Log::Error("check: " + fault);
+        co_return;
+    }
+    *ok = true;
+}
+
 } // namespace
 
 void GameScriptCommands::Register(platform::ScriptRunner& runner) {
+    static const bool registered = [] {
+        platform::StaticState::Register([] {
+            heldAt = {};
+            holding = false;
+        });
+        return true;
+    }();
+    (void)registered;
     runner.RegisterCommand("button", Button);
     runner.RegisterCommand("tapstock", TapStock);
     runner.RegisterCommand("tapcard", TapCard);
@@ -471,4 +597,9 @@ void GameScriptCommands::Register(platform::ScriptRunner& runner) {
     runner.RegisterCommand("state", State);
     runner.RegisterCommand("loadstate", LoadState);
     runner.RegisterCommand("clock", Clock);
+    runner.RegisterCommand("daily", Daily);
+    runner.RegisterCommand("hand", Hand);
+    runner.RegisterCommand("tapif", TapIf);
+    runner.RegisterCommand("check", Check);
+    runner.RegisterCommand("prompt", Prompt);
 }

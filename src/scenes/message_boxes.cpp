@@ -1,6 +1,5 @@
 #include "scenes/message_boxes.h"
 
-#include "flow/game_control.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/animation.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/panel.h"
 #include "scenes/table_bars.h"
 #include "scenes/ui_builder.h"
+#include "ui/ui_control.h"
 #include "ui/ui_game_tip_box.h"
 #include "ui/ui_message_box.h"
 #include "ui/ui_message_box_ny.h"
@@ -86,11 +86,11 @@ Box* BuildBox(platform::SceneManager& scene, platform::SceneObject* root, const 
 }
 } // namespace
 
-void MessageBoxes::Build(platform::SceneManager& scene, platform::SceneObject* root, GameControl* control) {
+void MessageBoxes::Build(platform::SceneManager& scene, platform::SceneObject* root, UIControl* screens) {
     if (platform::AnimationLibrary::Shared().Find(UIGameTipBox::kOpenClip) == nullptr) {
         TableBars::RegisterClips();
     }
-    control->uiMessageBox = BuildBox<UIMessageBox>(scene, root, "uiMessageBox", Kind::info);
-    control->uiMessageBoxNY = BuildBox<UIMessageBoxNY>(scene, root, "uiMessageBoxNY", Kind::noYes);
-    control->uiMessageBoxYN = BuildBox<UIMessageBoxNY>(scene, root, "uiMessageBoxYN", Kind::yesNo);
+    screens->uiMessageBox = BuildBox<UIMessageBox>(scene, root, "uiMessageBox", Kind::info);
+    screens->uiMessageBoxNY = BuildBox<UIMessageBoxNY>(scene, root, "uiMessageBoxNY", Kind::noYes);
+    screens->uiMessageBoxYN = BuildBox<UIMessageBoxNY>(scene, root, "uiMessageBoxYN", Kind::yesNo);
 }

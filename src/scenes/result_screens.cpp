@@ -8,6 +8,7 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout_poses.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "scenes/ui_builder.h"
@@ -35,12 +36,22 @@ constexpr float kMainButtonWidth = 480;
 constexpr float kButtonHeight = 92;
 constexpr float kSmallButtonWidth = 230;
 
-// The statistics screen.
-constexpr float kStatsWidth = 660;
-constexpr float kStatsHeight = 820;
+// The win screen in landscape: the figures on the left, the bests and buttons on the right.
+constexpr float kWideWinWidth = 1100;
+constexpr float kWideWinHeight = 450;
+constexpr float kWideLeftX = -255;
+constexpr float kWideRightX = 280;
+
+// The statistics screen, and its landscape copy.
+struct StatsGeometry {
+    float width;
+    float height;
+    float rowHeight;
+    float rowPitch;
+};
+constexpr StatsGeometry kTallStats{660, 820, 62, 66};
+constexpr StatsGeometry kWideStats{760, 660, 48, 52};
 constexpr float kHeaderHeight = 88;
-constexpr float kStatsRowHeight = 62;
-constexpr float kStatsRowPitch = 66;
 constexpr float kCaptionX = -170;
 constexpr float kCaptionWidth = 220;
 constexpr std::array<float, 3> kColumnX = {0, 116, 232};
@@ -246,25 +257,49 @@ UIGameWin* ResultScreens::BuildGameWin(platform::SceneManager& scene, platform::
     tip->SetActive(false);
     ui->uiTipInviteGo = tip;
 
+    // The landscape arrangement: 720 units of height hold the figures beside the bests and buttons.
+    auto* poses = object->AddComponent<platform::LayoutPoses>();
+    const float wideTop = kWideWinHeight / 2;
+    auto place = [poses](platform::SceneObject* go, float wideX, float wideY) {
+        poses->AddPosition(go, go->LocalPosition(), {wideX, wideY});
+    };
+    place(box, 0, 0);
+    poses->AddSize(box->GetComponent<platform::Sprite>(), kWinWidth, kWinHeight, kWideWinWidth,
+                   kWideWinHeight);
+    place(crown, 0, wideTop + 70);
+    place(ribbon, 0, wideTop - 20);
+    place(score.value->Object()->Parent(), kWideLeftX, wideTop - 115);
+    place(moves.value->Object()->Parent(), kWideLeftX, wideTop - 225);
+    place(time.value->Object()->Parent(), kWideLeftX, wideTop - 335);
+    place(ui->uiTodayBest->Object()->Parent(), kWideRightX - 127, wideTop - 115);
+    place(ui->uiRecord->Object()->Parent(), kWideRightX + 127, wideTop - 115);
+    place(ui->uiNewGameBtn->Object(), kWideRightX, wideTop - 235);
+    place(ui->uiConformBtn->Object(), kWideRightX, wideTop - 235);
+    place(ui->uiInviteBtn->Object(), kWideRightX - 127, wideTop - 345);
+    place(ui->uiCloseBtn->Object(), kWideRightX + 127, wideTop - 345);
+
     // Woken once so that the buttons are answered, then hidden until a game is won.
     object->SetActive(true);
     object->SetActive(false);
     return ui;
 }
 
-UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, platform::SceneObject* root) {
+UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, platform::SceneObject* root,
+                                             bool landscape) {
     RegisterClips();
-    platform::SceneObject* object = scene.CreateObject("UIStatistics", root);
+    const StatsGeometry& g = landscape ? kWideStats : kTallStats;
+    platform::SceneObject* object =
+        scene.CreateObject(landscape ? "UIStatisticsLandscape" : "UIStatistics", root);
     object->SetActive(false);
     object->AddComponent<platform::Panel>()->SetDepth(kStatsDepth);
     auto* ui = object->AddComponent<UIStatistics>();
     ui->ani = object->AddComponent<platform::Animation>();
     platform::Button* cross = nullptr;
-    platform::SceneObject* box = AddDialogBox(object, "Statistics", kStatsWidth, kStatsHeight, &cross);
+    platform::SceneObject* box = AddDialogBox(object, "Statistics", g.width, g.height, &cross);
     ui->uiCloseBtn = cross;
-    const float top = kStatsHeight / 2;
+    const float top = g.height / 2;
 
-    const float headingY = top - kHeaderHeight - 36;
+    const float headingY = top - kHeaderHeight - (landscape ? 28 : 36);
     const std::array<const char*, 3> headings = {"Total", "Draw 1", "Draw 3"};
     for (size_t c = 0; c < headings.size(); ++c) {
         UiBuilder::Localize(Text(box, std::string("Heading") + std::to_string(c), headings[c], kColumnX[c],
@@ -296,26 +331,33 @@ UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, plat
          {&ui->uiTotalCumulativeScore, &ui->uiDraw1CumulativeScore, &ui->uiDraw3CumulativeScore}},
     };
     const std::array<const char*, 3> prefixes = {"uiTotal", "uiDraw1", "uiDraw3"};
-    float y = headingY - 56;
+    float y = headingY - (landscape ? 46 : 56);
     bool shaded = true;
     for (const Row& row : rows) {
         platform::SceneObject* line = Child(box, std::string(row.name) + "Row", 0, y);
         if (shaded) {
-            UiBuilder::AddSprite(line, "UI-Panel-Inset", kStatsWidth - 60, kStatsRowHeight, 2, true);
+            UiBuilder::AddSprite(line, "UI-Panel-Inset", g.width - 60, g.rowHeight, 2, true);
         }
         shaded = !shaded;
-        platform::Label* caption = UiBuilder::Localize(
-            Text(line, "Caption", row.caption, kCaptionX, 0, kCaptionWidth, 40, 26, false, kSoftInk, 3),
-            row.caption);
+        // One size for every caption, wrapping onto a second line where a language's wording is long, so
+        // that no row is drawn smaller than the others; the wide copy uses its extra width.
+        const float captionWidth = kCaptionWidth + (landscape ? 90 : 0);
+        const float captionX = kCaptionX - (landscape ? 45 : 0);
+        platform::Label* caption =
+            UiBuilder::Localize(Text(line, "Caption", row.caption, captionX, 0, captionWidth, g.rowHeight - 4,
+                                     landscape ? 20 : 22, false, kSoftInk, 3),
+                                row.caption);
+        caption->SetWrap(true);
+        caption->SetMaxLines(2);
         caption->SetAlignment(platform::Label::Alignment::left);
         for (size_t c = 0; c < prefixes.size(); ++c) {
             *row.labels[c] = Text(line, std::string(prefixes[c]) + row.name, "0", kColumnX[c], 0,
                                   kColumnWidth, 40, 28, true, kInk, 3);
         }
-        y -= kStatsRowPitch;
+        y -= g.rowPitch;
     }
 
-    const float buttonY = -top + 65;
+    const float buttonY = -top + (landscape ? 60 : 65);
     ui->uiResetBtn = UiBuilder::AddTextButton(box, "uiResetBtn", "UI-Button-Red", "Reset", 250, 90, 3);
     ui->uiResetBtn->Object()->SetLocalPosition({-150, buttonY});
     ui->uiConfirmBtn = UiBuilder::AddTextButton(box, "uiConfirmBtn", "UI-Button-Green", "OK", 250, 90, 3);

@@ -10,6 +10,7 @@
 #include "scenes/ui_builder.h"
 #include "services/login_scene.h"
 #include "settings/game_setting.h"
+#include "settings/language_choice.h"
 
 #include <string>
 
@@ -25,13 +26,13 @@ void StartScene::Build(platform::SceneManager& scene) {
     // decoded; the table's backdrop starts decoding meanwhile.
     UiBuilder::AddSprite(root->CreateChild("Fill"), "UI-Start-Fill", 2400, 2400, -1001);
     UiBuilder::AddSprite(root->CreateChild("Backdrop"), "UI-Start-Backdrop", 720, 1280, -1000);
-    const GameSetting* settings = GameSetting::Instance();
-    if (settings != nullptr) {
-        platform::Engine::Current().GetResources().PrefetchTexture(kBackdropFolder + settings->backdrop);
-    }
+    const GameSetting& settings = GameSetting::Instance();
+    platform::Engine::Current().GetResources().PrefetchTexture(kBackdropFolder + settings.backdrop);
     platform::SceneObject* logo = root->CreateChild("Logo");
     logo->SetLocalPosition({0, 120});
     UiBuilder::AddSprite(logo, "UI-Logo", 560, 400, 1);
+    // The caption speaks the player's language from its first frame, before the table chooses it again.
+    LanguageChoice::Apply(platform::Engine::Current());
     platform::SceneObject* loading = root->CreateChild("Loading");
     loading->SetLocalPosition({0, -260});
     UiBuilder::AddCaption(loading, "Loading", 400, 44, 30, 1, false)->SetColor(kLoading);

@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/ui_anchor.h"
 #include "platform/ui/widget.h"
 #include "scenes/ui_builder.h"
 #include "ui/ui_bottom.h"
@@ -36,6 +37,18 @@ constexpr float kBarButtonWidth = 136;
 constexpr float kBarButtonHeight = 124;
 constexpr float kIconSize = 64;
 constexpr float kGlowMargin = 40;
+// The landscape layout: the score panel beside the table, the menu bar's button groups in the lower corners.
+constexpr float kSidePanelX = 520;
+constexpr float kSidePanelY = -22;
+constexpr float kSidePanelWidth = 230;
+constexpr float kSidePanelHeight = 196;
+constexpr float kFigurePitch = 62;
+constexpr float kCornerOuterX = 570;
+constexpr float kCornerInnerX = 430;
+constexpr float kCornerMiddleX = 500;
+constexpr float kCornerLowY = -296;
+constexpr float kCornerHighY = -166;
+constexpr float kLandscapeSlide = 320;
 // The game menu box.
 constexpr float kBoxWidth = 560;
 constexpr float kBoxButtonWidth = 460;
@@ -108,33 +121,69 @@ platform::Button* AddBoxButton(platform::SceneObject* box, const std::string& na
 }
 } // namespace
 
-UITop* TableBars::BuildTop(platform::SceneObject* top) {
+UITop* TableBars::BuildTop(platform::SceneObject* top, bool landscape) {
     top->AddComponent<platform::Panel>()->SetDepth(kBarDepth);
-    top->SetLocalPosition({0, kHalfHeight - kTopBarHeight / 2});
+    // The bar keeps to the window's top edge, with the table below it.
+    auto* anchor = top->AddComponent<platform::UiAnchor>();
+    anchor->side = platform::UiAnchor::Side::top;
+    auto* bar = top->AddComponent<UITop>();
+    if (landscape) {
+        // Built on the left, over the right-handed player's foundations; the switcher moves it to the hand's
+        // side.
+        anchor->SetDesignPosition({-kSidePanelX, kSidePanelY});
+        UiBuilder::AddSprite(top->CreateChild("Background"), "UI-Bar-Top", kSidePanelWidth, kSidePanelHeight,
+                             0, true);
+        bar->uiScore = AddFigure(top, "uiScore", "Score", "UI-Icon-Score", 10);
+        bar->uiMoves = AddFigure(top, "uiMoves", "Moves", "UI-Icon-Moves", 10);
+        bar->uiTime = AddFigure(top, "uiTime", "Time", "UI-Icon-Clock", 10);
+        const float ys[] = {kFigurePitch, 0, -kFigurePitch};
+        platform::Label* labels[] = {bar->uiScore, bar->uiMoves, bar->uiTime};
+        for (int i = 0; i < 3; ++i) {
+            platform::SceneObject* group = labels[i]->Object()->Parent();
+            group->SetLocalPosition({10, ys[i]});
+        }
+        return bar;
+    }
+    anchor->SetDesignPosition({0, kHalfHeight - kTopBarHeight / 2});
     // Wider than the design so that a wider window shows no gap at the sides.
     UiBuilder::AddSprite(top->CreateChild("Background"), "UI-Bar-Top", 1400, kTopBarHeight, 0, true);
-    auto* bar = top->AddComponent<UITop>();
     bar->uiScore = AddFigure(top, "uiScore", "Score", "UI-Icon-Score", -236);
     bar->uiMoves = AddFigure(top, "uiMoves", "Moves", "UI-Icon-Moves", 0);
     bar->uiTime = AddFigure(top, "uiTime", "Time", "UI-Icon-Clock", 236);
     return bar;
 }
 
-UIBottom* TableBars::BuildBottom(platform::SceneObject* bottom, UIGameTipBox* box) {
+UIBottom* TableBars::BuildBottom(platform::SceneObject* bottom, UIGameTipBox* box, bool landscape) {
     // Wired while inactive, so the component wakes with its links set.
     const bool wasActive = bottom->ActiveSelf();
     bottom->SetActive(false);
     bottom->AddComponent<platform::Panel>()->SetDepth(kBarDepth);
-    const float barY = -kHalfHeight + kBottomBarHeight / 2;
+    // The bar keeps to the window's bottom edge.
+    auto* anchor = bottom->AddComponent<platform::UiAnchor>();
+    anchor->side = platform::UiAnchor::Side::bottom;
+    anchor->SetDesignPosition({});
+    const float barY = landscape ? 0 : -kHalfHeight + kBottomBarHeight / 2;
 
     platform::SceneObject* bar = bottom->CreateChild("uiBackGroundGo");
     bar->SetLocalPosition({0, barY});
-    UiBuilder::AddSprite(bar, "UI-Bar-Bottom", 1400, kBottomBarHeight, 0, true);
-    bar->AddComponent<platform::BoxCollider>();
+    if (!landscape) {
+        UiBuilder::AddSprite(bar, "UI-Bar-Bottom", 1400, kBottomBarHeight, 0, true);
+        bar->AddComponent<platform::BoxCollider>();
+    } else {
+        // No strip across the bottom: the long columns run down between the two corners.
+        for (const float side : {-1.0f, 1.0f}) {
+            platform::SceneObject* plate = bar->CreateChild(side < 0 ? "PlateLeft" : "PlateRight");
+            plate->SetLocalPosition({side * kCornerMiddleX, kCornerLowY});
+            UiBuilder::AddSprite(plate, "UI-Bar-Bottom", 2 * (640 - kCornerMiddleX) + 20, kBottomBarHeight, 0,
+                                 true);
+            // Taps between the buttons stay off the cards.
+            plate->AddComponent<platform::BoxCollider>();
+        }
+    }
     auto* slide = bar->AddComponent<platform::TweenPosition>();
     slide->from = {0, barY};
     // Far enough that the glow around the game button leaves the screen too.
-    slide->to = {0, barY - kBottomBarHeight - kGlowMargin};
+    slide->to = {0, landscape ? barY - kLandscapeSlide : barY - kBottomBarHeight - kGlowMargin};
     slide->duration = 0.25f;
     slide->curve = platform::Tweener::Curve::easeInOut;
     slide->SetEnabled(false);
@@ -159,25 +208,37 @@ UIBottom* TableBars::BuildBottom(platform::SceneObject* bottom, UIGameTipBox* bo
     ui->uiUndoBtn = AddBarButton(bar, "uiUndoBtn", "UI-Icon-Undo", "Undo");
     ui->uiOptionTipGo = AddBadge(ui->uiOptionBtn);
     ui->uiDailyTipGo = AddBadge(ui->uiRankBtn);
-    ui->leftContainer = {{-2 * kSlotPitch, 0}, {-kSlotPitch, 0}, {0, 0}};
-    ui->rightContainer = {{2 * kSlotPitch, 0}, {kSlotPitch, 0}, {0, 0}};
-    // The glow sits on the game button's slot, the centre one.
-    glow->SetLocalPosition({0, 12});
+    if (landscape) {
+        ui->leftContainer = {
+            {-kCornerOuterX, kCornerLowY}, {-kCornerInnerX, kCornerLowY}, {-kCornerMiddleX, kCornerHighY}};
+        ui->rightContainer = {
+            {kCornerOuterX, kCornerLowY}, {kCornerInnerX, kCornerLowY}, {kCornerMiddleX, kCornerHighY}};
+        glow->SetLocalPosition({kCornerMiddleX, kCornerHighY + 12});
+    } else {
+        ui->leftContainer = {{-2 * kSlotPitch, 0}, {-kSlotPitch, 0}, {0, 0}};
+        ui->rightContainer = {{2 * kSlotPitch, 0}, {kSlotPitch, 0}, {0, 0}};
+        // The glow sits on the game button's slot, the centre one.
+        glow->SetLocalPosition({0, 12});
+    }
 
     platform::SceneObject* devAd = bar->CreateChild("uiDevAdGo");
     ui->uiDevAdGo = devAd;
     ui->uiDevAdSprite = UiBuilder::AddSprite(devAd, "UI-App-Icon", 80, 80, 3);
     devAd->SetActive(false);
 
-    // The handle rides on the bar's top edge, on the right where the thumb rests.
-    const float handleY = barY + kBottomBarHeight / 2 + 18;
+    // The handle rides on the bar's top edge, on the right where the thumb rests; in landscape above the
+    // right corner's buttons.
+    const float handleX = landscape ? kCornerOuterX : 300;
+    const float handleY =
+        landscape ? kCornerHighY + kBarButtonHeight / 2 + 24 : barY + kBottomBarHeight / 2 + 18;
+    const float handleDrop = landscape ? kLandscapeSlide - 70 : kBottomBarHeight;
     platform::SceneObject* handle = bottom->CreateChild("uiUpDownBtn");
-    handle->SetLocalPosition({300, handleY});
+    handle->SetLocalPosition({handleX, handleY});
     UiBuilder::AddSprite(handle, "UI-Handle", 96, 40, 2);
     handle->AddComponent<platform::BoxCollider>();
     auto* handleSlide = handle->AddComponent<platform::TweenPosition>();
-    handleSlide->from = {300, handleY};
-    handleSlide->to = {300, handleY - kBottomBarHeight};
+    handleSlide->from = {handleX, handleY};
+    handleSlide->to = {handleX, handleY - handleDrop};
     handleSlide->duration = 0.25f;
     handleSlide->curve = platform::Tweener::Curve::easeInOut;
     handleSlide->SetEnabled(false);
@@ -218,11 +279,13 @@ void TableBars::RegisterClips() {
     platform::AnimationLibrary::Shared().Register(std::move(close));
 }
 
-UIGameTipBox* TableBars::BuildGameTipBox(platform::SceneManager& scene, platform::SceneObject* root) {
+UIGameTipBox* TableBars::BuildGameTipBox(platform::SceneManager& scene, platform::SceneObject* root,
+                                         bool landscape) {
     if (platform::AnimationLibrary::Shared().Find(UIGameTipBox::kOpenClip) == nullptr) {
         RegisterClips();
     }
-    platform::SceneObject* object = scene.CreateObject("UIGameTipBox", root);
+    platform::SceneObject* object =
+        scene.CreateObject(landscape ? "UIGameTipBoxLandscape" : "UIGameTipBox", root);
     object->SetActive(false);
     object->AddComponent<platform::Panel>()->SetDepth(kBoxDepth);
     auto* animation = object->AddComponent<platform::Animation>();
@@ -237,15 +300,19 @@ UIGameTipBox* TableBars::BuildGameTipBox(platform::SceneManager& scene, platform
                                  "UI-Icon-Leaderboard", "UI-Icon-Daily7",  "UI-Icon-Close"};
     const std::string captions[] = {"New Game", "Restart", "Statistics", "Score", "7 Days", "Cancel"};
     constexpr int kButtons = 6;
-    const float boxHeight = kHeaderHeight + kButtons * kBoxButtonPitch + 40;
+    // Landscape has the height of three buttons: two columns of three.
+    const int columns = landscape ? 2 : 1;
+    const int rows = kButtons / columns;
+    const float boxHeight = kHeaderHeight + static_cast<float>(rows) * kBoxButtonPitch + 40;
+    const float boxWidth = landscape ? 2 * kBoxButtonWidth + 140 : kBoxWidth;
 
     platform::SceneObject* box = object->CreateChild("Box");
-    UiBuilder::AddSprite(box, "UI-Panel", kBoxWidth, boxHeight, 1, true);
+    UiBuilder::AddSprite(box, "UI-Panel", boxWidth, boxHeight, 1, true);
     // Taps on the panel between the buttons must not reach the background.
     box->AddComponent<platform::BoxCollider>();
     platform::SceneObject* header = box->CreateChild("Header");
     header->SetLocalPosition({0, boxHeight / 2 - kHeaderHeight / 2});
-    UiBuilder::AddSprite(header, "UI-Panel-Header", kBoxWidth, kHeaderHeight, 2, true);
+    UiBuilder::AddSprite(header, "UI-Panel-Header", boxWidth, kHeaderHeight, 2, true);
     platform::SceneObject* title = header->CreateChild("Title");
     UiBuilder::AddCaption(title, "Game", kBoxWidth - 80, kHeaderHeight - 24, 40, 3, true)->SetColor(kWhite);
 
@@ -253,8 +320,16 @@ UIGameTipBox* TableBars::BuildGameTipBox(platform::SceneManager& scene, platform
     platform::Button* buttons[kButtons] = {};
     const float firstY = boxHeight / 2 - kHeaderHeight - 20 - kBoxButtonPitch / 2;
     for (int i = 0; i < kButtons; ++i) {
+        // Down the first column, then the second.
+        const int row = i % rows;
+        const int column = i / rows;
         buttons[i] = AddBoxButton(box, names[i], faces[i], icons[i], captions[i],
-                                  firstY - static_cast<float>(i) * kBoxButtonPitch);
+                                  firstY - static_cast<float>(row) * kBoxButtonPitch);
+        if (columns == 2) {
+            platform::Vec3 at = buttons[i]->Object()->LocalPosition();
+            at.x = (column == 0 ? -1.0f : 1.0f) * (kBoxButtonWidth / 2 + 20);
+            buttons[i]->Object()->SetLocalPosition(at);
+        }
     }
     ui->uiNewGameBtn = buttons[0];
     ui->uiRestartBtn = buttons[1];

@@ -55,6 +55,18 @@ UIHint* TableWidgets::BuildHint(platform::SceneManager& scene, platform::SceneOb
     return hint;
 }
 
+UIHint* TableWidgets::BuildKeyFocus(platform::SceneManager& scene, platform::SceneObject* cards) {
+    platform::SceneObject* object = scene.CreateObject("UIKeyFocus", cards);
+    object->SetActive(false);
+    object->AddComponent<platform::Panel>()->SetDepth(kHintDepth);
+    auto* sprite = object->AddComponent<platform::Sprite>();
+    sprite->SetSpriteName("UI-Hint-Frame");
+    sprite->SetType(platform::Sprite::Type::sliced);
+    auto* focus = object->AddComponent<UIHint>();
+    focus->uiHintSprite = sprite;
+    return focus;
+}
+
 void TableWidgets::RegisterClips() {
     using Clip = platform::AnimationClip;
     Clip show(UIAutoComplete::kShowClip);

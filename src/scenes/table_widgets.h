@@ -13,6 +13,8 @@ class TableWidgets {
 public:
     // The hint frame under the card container (it lives in the cards' space), hidden.
     static UIHint* BuildHint(platform::SceneManager& scene, platform::SceneObject* cards);
+    // The keyboard's focus frame over the cards (a hint frame that does not blink).
+    static UIHint* BuildKeyFocus(platform::SceneManager& scene, platform::SceneObject* cards);
     // The automatic-finish offer under the UI root, hidden; registers its two clips when needed.
     static UIAutoComplete* BuildAutoComplete(platform::SceneManager& scene, platform::SceneObject* root);
     // The win screen under the UI root.

@@ -1,10 +1,14 @@
 #include "services/login_scene.h"
 
+#include "bridges/dev_ad_controller.h"
 #include "bridges/talking_game_stats.h"
+#include "bridges/umeng_params.h"
+#include "core/ntp_client.h"
 #include "flow/solvable_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "ui/sound_manager.h"
+#include "settings/data_backdrop.h"
+#include "settings/sound_manager.h"
 
 void LoginScene::Start() {
     StartTask(Run());
@@ -16,13 +20,16 @@ platform::FrameTask LoginScene::Run() {
     co_await platform::NextFrame();
     SoundManager::Instance();
     co_await platform::NextFrame();
-    // The backdrop list, the reference time, the online parameters and the ad policy have no managers of
-    // their own yet; their frames are kept so that the splash lasts as long as it will with them.
+    DataBackdrop::Instance();
     co_await platform::NextFrame();
+    NtpClient::Instance().StartSyncTime();
     co_await platform::NextFrame();
     TalkingGameStats::Instance();
     co_await platform::NextFrame();
+    // The publisher's switches are read once, here.
+    UmengParams::Instance();
     co_await platform::NextFrame();
+    DevAdController::Instance();
     co_await platform::WaitSeconds(kSplashSeconds);
     if (!platform::Engine::Current().Scenes().LoadScene(nextScene)) {
         platform::Log::Error("[LoginScene] no scene named " + nextScene);

@@ -6,7 +6,8 @@
 #include <string>
 
 // The start-up scene's logic: it brings the long-lived managers into being one a frame, so that the deal
-// tables and sounds load behind the splash, then opens the table scene.
+// tables, sounds, backdrops, the reference time and the publisher's switches are under way behind the splash,
+// then opens the table scene.
 class LoginScene : public platform::Component {
 public:
     // Seconds the splash stays after the last manager, in game time.

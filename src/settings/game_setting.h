@@ -9,13 +9,16 @@
 // written back by saving the whole set.
 class GameSetting : public Singleton<GameSetting> {
 public:
+    // The built-in backdrop of a fresh install, and the one a picture that cannot be shown falls back to.
+    static constexpr const char* kDefaultBackdrop = "BG01";
+
     int hint = 1;
     int sound = 1;
     int cardMode = 1;
     int timeMoves = 1;
     int leftHanded = 0;
     int scoring = 1;
-    std::string backdrop = "BG01";
+    std::string backdrop = kDefaultBackdrop;
     std::string cardback = "Card-Back-BG-01";
     int style = 0;
     int googleSigned = 0;

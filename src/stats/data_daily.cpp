@@ -3,6 +3,7 @@
 #include "core/utils.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "stats/figure_range.h"
 
 #include <algorithm>
 
@@ -20,7 +21,13 @@ void DataDaily::Awake() {
         prefs.SetString(kAllTimeCrownKey, "0");
         prefs.Save();
     } else {
-        allTimeCrown = Utils::ParserInt(text, 0);
+        allTimeCrown = FigureRange::Clamp(Utils::ParserInt(text, 0));
+        if (std::to_string(allTimeCrown) != text) {
+            platform::Log::Warning("stored crown count \"" + text.substr(0, 32) +
+                                   "\" out of range; stored again as " + std::to_string(allTimeCrown));
+            prefs.SetString(kAllTimeCrownKey, std::to_string(allTimeCrown));
+            prefs.Save();
+        }
     }
     showingYear = 0;
     showingMonth = 0;
@@ -43,10 +50,18 @@ bool DataDaily::CacheMonthData(int year, int month) {
         return false;
     }
     std::vector<int> scores(kDays, 0);
+    bool inRange = list.size() == kDays;
     for (size_t i = 0; i < std::min(kDays, list.size()); ++i) {
-        scores[i] = list[i].is_number_integer() ? list[i].get<int>() : 0;
+        const bool number = list[i].is_number_integer();
+        const long long stored = number ? list[i].get<long long>() : 0;
+        scores[i] = static_cast<int>(std::clamp<long long>(stored, 0, FigureRange::kMax));
+        inRange = inRange && number && scores[i] == stored;
     }
     cachedScores[key] = std::move(scores);
+    if (!inRange) {
+        platform::Log::Warning("daily results under " + key + " out of range; stored again in range");
+        StoreMonth(year, month);
+    }
     return true;
 }
 
@@ -87,20 +102,26 @@ bool DataDaily::TopScoreInMonth(int year, int month, int score) {
 
 void DataDaily::SetTodayScore(int year, int month, int day, int score) {
     auto& scores = Month(year, month);
-    if (day < 1 || day > static_cast<int>(kDays)) {
-        platform::Log::Warning("daily win on day " + std::to_string(day) + " ignored");
+    if (day < 1 || day > static_cast<int>(kDays) || score <= 0) {
+        // A score of 0 would read as unsolved while counting a crown.
+        platform::Log::Warning("daily win on day " + std::to_string(day) + " with score " +
+                               std::to_string(score) + " ignored");
         return;
     }
     int& entry = scores[static_cast<size_t>(day - 1)];
     if (entry == 0) {
         IncreaseAndSaveAllTimeCrown();
     }
-    entry = score;
+    // A replay that scores less keeps the day's best: the platinum crown and the medals stand on it.
+    if (score <= entry) {
+        return;
+    }
+    entry = FigureRange::Clamp(score);
     StoreMonth(year, month);
 }
 
 void DataDaily::IncreaseAndSaveAllTimeCrown() {
-    allTimeCrown += 1;
+    allTimeCrown = FigureRange::Add(allTimeCrown, 1);
     auto& prefs = platform::Engine::Current().Prefs();
     prefs.SetString(kAllTimeCrownKey, std::to_string(allTimeCrown));
     prefs.Save();

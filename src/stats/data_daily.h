@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The daily challenge's results: for every month a list of 31 scores (0 unsolved, else the latest win's
-// score), the all-time count of days solved for the first time, and the month the calendar showed last.
+// The daily challenge's results: for every month a list of 31 scores (0 unsolved, else the day's best
+// win), the all-time count of days solved for the first time, and the month the calendar showed last.
 // Every change is stored at once; looking at a month creates its stored record.
 class DataDaily : public Singleton<DataDaily> {
 public:
@@ -25,7 +25,8 @@ public:
     int GetCompleteCount(int year, int month);
     // Whether score beats every stored score of the month (a tie does not).
     bool TopScoreInMonth(int year, int month, int score);
-    // Stores a daily win of that day, counting a crown the first time the day is solved.
+    // Stores a daily win of that day, counting a crown the first time the day is solved; a replay keeps
+    // the higher of its score and the stored one.
     void SetTodayScore(int year, int month, int day, int score);
     // "2024_3" for March 2024.
     static std::string GetKeyName(int year, int month);

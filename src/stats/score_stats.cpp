@@ -2,12 +2,28 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "stats/figure_range.h"
 
 #include <algorithm>
 
 namespace {
 std::string FormatDate(const platform::DateTime& d) {
     return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
+}
+
+// More wins than anyone makes in seven days; a longer stored list is cut to its newest entries.
+constexpr size_t kMaxWins = 1000;
+// "yyyy-M-d" is at most ten characters.
+constexpr size_t kMaxDateLength = 10;
+
+// The entry with its figures in range; false when its date cannot be one the game wrote.
+bool InRange(ScoreData& entry) {
+    const ScoreData stored = entry;
+    entry.score = FigureRange::Clamp(entry.score);
+    entry.moves = FigureRange::Clamp(entry.moves);
+    entry.time = FigureRange::Clamp(entry.time);
+    return entry.date.size() <= kMaxDateLength && entry.score == stored.score &&
+           entry.moves == stored.moves && entry.time == stored.time;
 }
 
 bool ByScoreDescending(const ScoreData& a, const ScoreData& b) {
@@ -33,6 +49,15 @@ void ScoreStats::Awake() {
         Reset();
         return;
     }
+    bool statusInRange = status->size() == 7;
+    for (ScoreData& day : *status) {
+        statusInRange = InRange(day) && statusInRange;
+    }
+    if (!statusInRange) {
+        platform::Log::Warning("seven-day status out of range; starting a new window");
+        Reset();
+        return;
+    }
     day7Status = std::move(*status);
     const std::string today = Today();
     bool valid = false;
@@ -52,7 +77,25 @@ void ScoreStats::Awake() {
     const std::string listText = prefs.GetString(kScoreListKey, "");
     if (!listText.empty()) {
         if (auto list = platform::FromJson<std::vector<ScoreData>>(listText)) {
-            scoreDataList = std::move(*list);
+            const size_t stored = list->size();
+            if (list->size() > kMaxWins) {
+                list->resize(kMaxWins);
+            }
+            // An entry with a date the game never writes is dropped; figures out of range are held in it.
+            bool inRange = list->size() == stored;
+            std::vector<ScoreData> kept;
+            for (ScoreData& win : *list) {
+                const bool whole = InRange(win);
+                inRange = inRange && whole;
+                if (win.date.size() <= kMaxDateLength) {
+                    kept.push_back(std::move(win));
+                }
+            }
+            scoreDataList = std::move(kept);
+            if (!inRange) {
+                platform::Log::Warning("score list out of range; stored again in range");
+                StoreList();
+            }
         } else {
             platform::Log::Warning("damaged score list; keeping the seven-day status only");
         }
@@ -71,7 +114,13 @@ void ScoreStats::Reset() {
 }
 
 void ScoreStats::SetTodayScore(int score, int moves, int time) {
+    score = FigureRange::Clamp(score);
+    moves = FigureRange::Clamp(moves);
+    time = FigureRange::Clamp(time);
     const std::string today = Today();
+    if (scoreDataList.size() >= kMaxWins) {
+        scoreDataList.pop_back();
+    }
     scoreDataList.insert(scoreDataList.begin(), ScoreData{score, moves, time, today});
     StoreList();
     for (ScoreData& day : day7Status) {

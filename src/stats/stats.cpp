@@ -1,7 +1,9 @@
 #include "stats/stats.h"
 
 #include "core/utils.h"
+#include "stats/figure_range.h"
 
+#include <algorithm>
 #include <cstdio>
 
 Stats::Stats() {
@@ -43,18 +45,18 @@ void Stats::AddMoves() {
     if (pause) {
         StartCounting();
     }
-    ++moves;
+    moves = FigureRange::Add(moves, 1);
 }
 
 void Stats::Pause() {
     if (!pause && startTime != 0) {
-        timeElapse += Utils::GetUnixTime() - startTime;
+        timeElapse = FigureRange::Add(timeElapse, Utils::GetUnixTime() - startTime);
     }
     pause = true;
 }
 
 int Stats::Move2Site() {
-    score += 10;
+    score = FigureRange::Add(score, 10);
     return 10;
 }
 
@@ -64,22 +66,22 @@ int Stats::MoveOutSite() {
 }
 
 int Stats::FlipCard() {
-    score += 5;
+    score = FigureRange::Add(score, 5);
     return 5;
 }
 
 int Stats::DrawCard() {
-    score += 5;
+    score = FigureRange::Add(score, 5);
     return 5;
 }
 
 void Stats::MinusScore(int s) {
-    score = score - s < 0 ? 0 : score - s;
+    score = FigureRange::Add(score, -std::clamp(s, -FigureRange::kMax, FigureRange::kMax));
 }
 
 void Stats::SetWin() {
     if (timeElapse != 0 && moves != 0) {
-        score += (300 / timeElapse) * 80 + (52 / moves) * 300;
+        score = FigureRange::Add(score, (300 / timeElapse) * 80 + (52 / moves) * 300);
     }
 }
 
@@ -93,9 +95,10 @@ bool Stats::FromJsonString(const std::string& data) {
         platform::Log::Warning("[Stats] stored figures are damaged; keeping the current ones");
         return false;
     }
-    moves = stored->moves;
-    score = stored->score;
-    timeElapse = stored->timeElapse;
+    // Figures out of range (a hand-edited store) are held in range rather than overflowing later.
+    moves = FigureRange::Clamp(stored->moves);
+    score = FigureRange::Clamp(stored->score);
+    timeElapse = FigureRange::Clamp(stored->timeElapse);
     lastFormatTime = FormatClock(timeElapse);
     return true;
 }

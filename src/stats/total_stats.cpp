@@ -3,10 +3,33 @@
 #include "core/utils.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "stats/figure_range.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+namespace {
+// The record with every figure in range and the counts consistent (no more wins than games, no longer
+// streak than wins); a record the game wrote comes back unchanged.
+TotalStats::Stats InRange(const TotalStats::Stats& s) {
+    TotalStats::Stats out = s;
+    out.gamePlayed = FigureRange::Clamp(s.gamePlayed);
+    out.gameWon = std::clamp(s.gameWon, 0, out.gamePlayed);
+    out.winningStreak = std::clamp(s.winningStreak, 0, out.gameWon);
+    out.bestMoves = FigureRange::Clamp(s.bestMoves);
+    out.bestScore = FigureRange::Clamp(s.bestScore);
+    out.bestTime = FigureRange::Clamp(s.bestTime);
+    out.cumulativeScore = FigureRange::Clamp(s.cumulativeScore);
+    return out;
+}
+
+bool operator==(const TotalStats::Stats& a, const TotalStats::Stats& b) {
+    return a.gamePlayed == b.gamePlayed && a.gameWon == b.gameWon && a.winningStreak == b.winningStreak &&
+           a.lastGameResult == b.lastGameResult && a.bestMoves == b.bestMoves && a.bestScore == b.bestScore &&
+           a.bestTime == b.bestTime && a.cumulativeScore == b.cumulativeScore;
+}
+} // namespace
 
 std::string TotalStats::Stats::WinPercentage() const {
     if (gamePlayed == 0 || gameWon == 0) {
@@ -33,7 +56,12 @@ void TotalStats::Awake() {
             Select(mode) = Stats{};
             Store(mode);
         } else if (auto stored = platform::FromJson<Stats>(text)) {
-            Select(mode) = *stored;
+            Select(mode) = InRange(*stored);
+            if (!(Select(mode) == *stored)) {
+                platform::Log::Warning(std::string("statistics under ") + key +
+                                       " out of range; stored again in range");
+                Store(mode);
+            }
         } else {
             // Keep the damaged text until the next game is recorded; the screen shows zeros meanwhile.
             platform::Log::Warning(std::string("damaged statistics under ") + key + "; starting from zero");
@@ -72,14 +100,17 @@ bool TotalStats::IsNewBestTime(int mode, int time) const {
 
 void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int time) {
     Stats& s = Select(mode);
-    s.gamePlayed += 1;
+    s.gamePlayed = FigureRange::Add(s.gamePlayed, 1);
     if (result) {
-        s.gameWon += 1;
-        s.winningStreak += 1;
+        s.gameWon = FigureRange::Add(s.gameWon, 1);
+        s.winningStreak = FigureRange::Add(s.winningStreak, 1);
     } else {
         s.winningStreak = 0;
     }
     s.lastGameResult = result;
+    score = FigureRange::Clamp(score);
+    moves = FigureRange::Clamp(moves);
+    time = FigureRange::Clamp(time);
     if (s.bestMoves == 0) {
         s.bestMoves = moves;
     }
@@ -95,7 +126,7 @@ void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int t
     if (time != 0 && time < s.bestTime) {
         s.bestTime = time;
     }
-    s.cumulativeScore += score;
+    s.cumulativeScore = FigureRange::Add(s.cumulativeScore, score);
     Store(mode);
 }
 

@@ -1,9 +1,10 @@
 #include "table/card_anchor.h"
 
 #include "platform/engine.h"
+#include "platform/ui/ui_root.h"
 
-void CardAnchor::Init(GameControl* ctrl, int index) {
-    CardSlot::Init(ctrl, index);
+void CardAnchor::Init(TableHost* tableHost, int index) {
+    CardSlot::Init(tableHost, index);
     flipCardSpace = defaultflipCardSpace;
     unflipCardSpace = 15;
     type = "CardAnchor_" + std::to_string(index);
@@ -15,6 +16,21 @@ bool CardAnchor::CanDropCard(CardBase* card) {
         return card->rank == 13;
     }
     return top->rank == card->rank + 1 && !top->IsSameColor(card);
+}
+
+bool CardAnchor::MayLift(const std::vector<CardBase*>& run) const {
+    if (run.empty()) {
+        return false;
+    }
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (!run[i]->IsFlip()) {
+            return false;
+        }
+        if (i > 0 && (run[i]->rank + 1 != run[i - 1]->rank || run[i]->IsSameColor(run[i - 1]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<platform::Vec3> CardAnchor::GetEmptyPosition(int num) {
@@ -37,6 +53,16 @@ platform::Vec3 CardAnchor::GetDealPosition() const {
     return {at.x, at.y - static_cast<float>(cardStack.size()) * unflipCardSpace, at.z};
 }
 
+float CardAnchor::HeightLimit() {
+    // The layout in force decides, not the window's shape: a landscape design has less height to give.
+    // Whatever the window adds below the design is the column's too.
+    const platform::UiRoot* root = platform::UiRoot::Find(platform::Engine::Current().Scenes());
+    if (root == nullptr) {
+        return kPortraitLimit;
+    }
+    return (root->LandscapeDesign() ? kLandscapeLimit : kPortraitLimit) + root->ExtraHeight();
+}
+
 void CardAnchor::Refactory() {
     float total = cardStack.empty() ? 0.0f : static_cast<float>(cardStack.front()->Height());
     int faceUp = 0;
@@ -48,9 +74,7 @@ void CardAnchor::Refactory() {
             total += unflipCardSpace;
         }
     }
-    // The screen is in landscape when it is wider than it is tall.
-    const auto size = platform::Engine::Current().GetBackend().Size();
-    const float limit = size.width > size.height ? 700.0f : 1280.0f;
+    const float limit = HeightLimit();
     if (total > limit && faceUp >= 2) {
         flipCardSpace = defaultflipCardSpace - (total - limit) / static_cast<float>(faceUp - 1);
     } else {

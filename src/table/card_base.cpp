@@ -1,9 +1,10 @@
 #include "table/card_base.h"
 
-#include "flow/game_control.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/tween/animation.h"
 #include "platform/tween/tween_position.h"
+#include "platform/ui/box_collider.h"
 #include "platform/ui/event_listener.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
@@ -12,6 +13,8 @@
 #include "table/card_layout.h"
 #include "table/card_shake.h"
 #include "table/card_slot.h"
+#include "table/move_card_ctrl.h"
+#include "table/table_host.h"
 
 #include <cstdio>
 
@@ -54,8 +57,10 @@ std::string CardBase::Format(const char* format, const std::string& text) {
 
 void CardBase::Awake() {
     myPosition = Object()->LocalPosition();
-    if (const GameSetting* settings = GameSetting::Instance()) {
-        style = settings->style;
+    // Only a style the card has sprites for; anything else keeps the first.
+    const GameSetting& settings = GameSetting::Instance();
+    if (settings.style >= 0 && static_cast<size_t>(settings.style) < styleGo.size()) {
+        style = settings.style;
     }
     clickable = false;
     state = State::ide;
@@ -172,9 +177,8 @@ CardBase* CardBase::Duplicate() {
     copy->SetCard(suit, rank, flip);
     copy->slot = slot;
     copy->SetStyle(style);
-    if (const GameSetting* settings = GameSetting::Instance()) {
-        copy->SetCardBack(settings->cardback);
-    }
+    const GameSetting& settings = GameSetting::Instance();
+    copy->SetCardBack(settings.cardback);
     return copy;
 }
 
@@ -188,6 +192,7 @@ void CardBase::SetPosition(const platform::Vec3& position) {
     tweenPosition->to = position;
     // Placing at once ends a flight, so that a drag that follows is not pulled back by it.
     tweenPosition->SetEnabled(false);
+    SetTouchable(true);
     Object()->SetLocalPosition(position);
 }
 
@@ -196,15 +201,41 @@ platform::Vec3 CardBase::GetPosition() const {
 }
 
 void CardBase::MoveTo(const platform::Vec3& position, float speed) {
+    if (!watchesFlights_) {
+        watchesFlights_ = true;
+        tweenPosition->AddOnFinished([this] { SetTouchable(true); });
+    }
+    if (moveDuration_ < 0) {
+        moveDuration_ = tweenPosition->duration;
+    }
     tweenPosition->from = Object()->LocalPosition();
     myPosition = position;
-    if (speed > 0) {
-        tweenPosition->duration = tweenPosition->duration / speed;
-    }
+    // Each flight starts from the card's own duration, so a fast move does not speed up the later ones.
+    tweenPosition->duration = speed > 0 ? MoveDuration() / speed : MoveDuration();
     tweenPosition->ResetToBeginning();
     tweenPosition->to = position;
     tweenPosition->PlayForward();
     tweenPosition->SetEnabled(true);
+    SetTouchable(false);
+}
+
+void CardBase::SetMoveDuration(float seconds) {
+    moveDuration_ = seconds;
+    tweenPosition->duration = seconds;
+}
+
+float CardBase::MoveDuration() const {
+    return moveDuration_ >= 0 ? moveDuration_ : tweenPosition->duration;
+}
+
+bool CardBase::Flying() const {
+    return tweenPosition->Enabled();
+}
+
+void CardBase::SetTouchable(bool touchable) {
+    if (auto* collider = Object()->GetComponent<platform::BoxCollider>()) {
+        collider->SetEnabled(touchable);
+    }
 }
 
 void CardBase::SetDepth(int depth) {
@@ -253,8 +284,8 @@ std::string CardBase::ToString() const {
     return std::string(r) + suits[static_cast<int>(suit) & 3] + (flip ? "+" : "-");
 }
 
-bool CardBase::TableAllowsInput() {
-    return GameControl::gameControl != nullptr && GameControl::gameControl->Clickable();
+bool CardBase::TableAllowsInput() const {
+    return slot != nullptr && slot->host != nullptr && slot->host->Clickable();
 }
 
 void CardBase::OnClick() {
@@ -273,16 +304,66 @@ void CardBase::OnDragStart() {
     }
     UpdateScaleDiff();
     slot->OnDragCard(this);
+    dragRevision_ = -1;
+    NoteGrab();
 }
 
 void CardBase::OnDrag(const platform::Vec3& deltaPixels) {
     if (state == State::drag && slot != nullptr) {
-        slot->OnDraging(this, deltaPixels * scaleDiff);
+        if (!PutBackUnderFinger()) {
+            slot->OnDraging(this, deltaPixels * scaleDiff);
+        }
+        NoteGrab();
     }
 }
 
 void CardBase::OnDragEnd() {
     if (state == State::drag && slot != nullptr) {
+        PutBackUnderFinger();
         slot->OnDropCard(this);
     }
+}
+
+std::optional<platform::Vec3> CardBase::PointerInParent() const {
+    const platform::SceneObject* parent = Object()->Parent();
+    if (parent == nullptr) {
+        return std::nullopt;
+    }
+    const platform::Engine& engine = platform::Engine::Current();
+    const platform::Input& input = const_cast<platform::Engine&>(engine).GetInput();
+    const platform::ScreenSize size = const_cast<platform::Engine&>(engine).GetBackend().Size();
+    const platform::Vec3 world{input.PointerX() - static_cast<float>(size.width) / 2,
+                               static_cast<float>(size.height) / 2 - input.PointerY(), 0};
+    platform::Vec3 at = parent->InverseTransformPoint(world);
+    at.z = 0;
+    return at;
+}
+
+platform::Vec3 CardBase::HeldAt() const {
+    // Where the card is about to be: its place and the moves of this frame not yet applied.
+    platform::Vec3 at = GetPosition() + slot->moveCtrl->moveDelta;
+    at.z = 0;
+    return at;
+}
+
+bool CardBase::PutBackUnderFinger() {
+    const platform::UiRoot* root = platform::UiRoot::Find(Scene());
+    const int revision = root != nullptr ? root->Revision() : -1;
+    const std::optional<platform::Vec3> finger = PointerInParent();
+    if (dragRevision_ == -1 || revision == dragRevision_ || !finger || slot == nullptr || !slot->moveCtrl) {
+        return false;
+    }
+    UpdateScaleDiff();
+    slot->OnDraging(this, *finger - grabOffset_ - HeldAt());
+    return true;
+}
+
+void CardBase::NoteGrab() {
+    const platform::UiRoot* root = platform::UiRoot::Find(Scene());
+    const std::optional<platform::Vec3> finger = PointerInParent();
+    if (!finger || slot == nullptr || !slot->moveCtrl) {
+        return;
+    }
+    dragRevision_ = root != nullptr ? root->Revision() : -1;
+    grabOffset_ = *finger - HeldAt();
 }

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/vec3.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,15 @@ public:
     void SetPosition(const platform::Vec3& position);
     // The present local position, perhaps mid-flight or mid-drag.
     platform::Vec3 GetPosition() const;
-    // Flies the card to position; the tween's duration is divided by speed and stays so.
+    // Flies the card to position in its move duration divided by speed. While it flies the card lets
+    // touches through to what lies under it, so a quick second tap on the stock reaches the next card.
     void MoveTo(const platform::Vec3& position, float speed);
+    // How long a flight at speed 1 takes; the controller sets it for a deal and for play.
+    void SetMoveDuration(float seconds);
+    // The duration set last, else the card template's.
+    float MoveDuration() const;
+    // Whether the card is flying to its place.
+    bool Flying() const;
     // The depth of the card's drawing panel; higher draws on top.
     void SetDepth(int depth);
     int GetDepth() const;
@@ -167,10 +175,23 @@ protected:
 
 private:
     size_t Index() const { return static_cast<size_t>(style); }
-    // Whether the controller lets the player touch the table now.
-    static bool TableAllowsInput();
+    // Whether the game above the table (its pile's host) lets the player touch the table now.
+    bool TableAllowsInput() const;
     // Refreshes scaleDiff from the UI root's present scale.
     void UpdateScaleDiff();
+    // The pointer in the space the card is placed in (its parent's), or nothing without a parent.
+    std::optional<platform::Vec3> PointerInParent() const;
+    // Where the dragged card is about to be: its place plus this frame's moves not yet applied.
+    platform::Vec3 HeldAt() const;
+    // When the window or the layout changed since the last drag step (the table moved under the finger),
+    // puts the dragged run back under the finger where it was held; true when it did.
+    bool PutBackUnderFinger();
+    // Notes where the finger holds the card, for PutBackUnderFinger.
+    void NoteGrab();
+    // The root's revision at the last drag step, and where the finger holds the card (pointer minus the
+    // card's place, in the card's parent's units).
+    int dragRevision_ = -1;
+    platform::Vec3 grabOffset_;
 
     // Sprite-name formats; {0} is the suit's name or the rank in two digits.
     static constexpr const char* suitSprite = "Card-Color-{0}";
@@ -192,7 +213,13 @@ private:
     // Puts text in place of the format's {0}.
     static std::string Format(const char* format, const std::string& text);
 
+    // Turns the card's collider on or off; off while it flies.
+    void SetTouchable(bool touchable);
+
     bool flip = false;
+    // The duration of a flight at speed 1; negative until set, the template's tween duration then.
+    float moveDuration_ = -1;
+    bool watchesFlights_ = false;
 };
 
 PLATFORM_JSON_RECORD(CardBase::CardData, suit, rank, flip)

@@ -1,14 +1,15 @@
 #include "table/card_deck.h"
 
-#include "flow/game_control.h"
 #include "platform/ui/event_listener.h"
 #include "settings/game_setting.h"
+#include "settings/sound_manager.h"
 #include "table/card_draw.h"
 #include "table/move.h"
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "ui/sound_manager.h"
+#include "table/pile_index.h"
+#include "table/table_host.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ void CardDeck::Awake() {
     platform::EventListener::Get(Object())->onPress = [this](bool pressed) { OnPress(pressed); };
 }
 
-void CardDeck::Init(GameControl* ctrl, int index) {
-    CardSlot::Init(ctrl, index);
+void CardDeck::Init(TableHost* tableHost, int index) {
+    CardSlot::Init(tableHost, index);
     type = "CardDeck";
 }
 
@@ -56,20 +57,18 @@ bool CardDeck::OnTapCard(CardBase* /*card*/) {
     if (cardStack.empty()) {
         return false;
     }
-    const int mode = GameSetting::Instance() != nullptr ? GameSetting::Instance()->cardMode : 1;
+    // The game's own draw mode: the setting takes effect at the next deal.
+    const int mode = host != nullptr ? host->DrawCount() : GameSetting::Instance().cardMode;
     const int n = std::min(mode, Count());
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlaySound(n == 1 ? "draw_card1-wav" : "draw_card3-wav");
-    }
+    SoundManager::Instance().PlaySound(n == 1 ? "draw_card1-wav" : "draw_card3-wav");
     std::vector<CardBase*> drawn(cardStack.begin(), cardStack.begin() + n);
     cardStack.erase(cardStack.begin(), cardStack.begin() + n);
-    if (CardDraw* waste = MoveRule::Instance()->GetCardDraw()) {
+    if (CardDraw* waste = MoveRule::Instance().GetCardDraw()) {
         waste->SmartMove(drawn, this);
     }
-    MoveHistory::Instance()->Add(
-        Move::CreateMove(anchorIndex, MoveRule::Instance()->drawIndex, n, false, 0, true));
-    if (gameCtrl != nullptr) {
-        gameCtrl->CheckGamePoint();
+    MoveHistory::Instance().Add(Move::CreateMove(anchorIndex, PileIndex::kWaste, n, false, 0, true));
+    if (host != nullptr) {
+        host->CheckGamePoint();
     }
     needRefresh = true;
     return false;
@@ -80,10 +79,10 @@ void CardDeck::OnPress(bool state) {
         return;
     }
     // The stock's own place is not a card, so it asks the controller itself.
-    if (gameCtrl != nullptr && !gameCtrl->Clickable()) {
+    if (host != nullptr && !host->Clickable()) {
         return;
     }
-    if (CardDraw* waste = MoveRule::Instance()->GetCardDraw()) {
+    if (CardDraw* waste = MoveRule::Instance().GetCardDraw()) {
         waste->RecycleCards();
     }
     needRefresh = true;
@@ -106,7 +105,7 @@ void CardDeck::OnReverseMove(const std::vector<CardBase*>& cards, bool /*flip*/)
         card->clickable = false;
         cardStack.insert(cardStack.begin(), card);
     }
-    if (gameCtrl != nullptr) {
-        gameCtrl->CheckGamePoint();
+    if (host != nullptr) {
+        host->CheckGamePoint();
     }
 }

@@ -6,7 +6,7 @@
 // down to the bottom card. A tap on its top card draws; a press on the empty stock turns the waste over.
 class CardDeck : public CardSlot {
 public:
-    void Init(GameControl* ctrl, int index) override;
+    void Init(TableHost* tableHost, int index) override;
     // Cards go under those already here, face down and not clickable.
     void AddCards(const std::vector<CardBase*>& cards) override;
     // The card at index 0 (the next one drawn), or nullptr.

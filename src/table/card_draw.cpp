@@ -1,11 +1,11 @@
 #include "table/card_draw.h"
 
-#include "flow/game_control.h"
 #include "table/card_deck.h"
 #include "table/move.h"
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
+#include "table/table_host.h"
 
 namespace {
 constexpr float kFanStep = 35;
@@ -21,8 +21,8 @@ void CardDraw::ComputeFan() {
     rightSlot = at;
 }
 
-void CardDraw::Init(GameControl* ctrl, int index) {
-    CardSlot::Init(ctrl, index);
+void CardDraw::Init(TableHost* tableHost, int index) {
+    CardSlot::Init(tableHost, index);
     type = "CardDraw";
     stackMove = std::make_unique<MoveCardCtrl>(this);
     baseDepth = 100;
@@ -135,8 +135,8 @@ void CardDraw::OnReverseMove(const std::vector<CardBase*>& cards, bool /*flip*/)
     CollapseCards(static_cast<int>(cards.size()));
     moveCtrl->SmartMove(cards, [this](MoveCardCtrl::State) { needRefresh = true; });
     AddCards(cards);
-    if (gameCtrl != nullptr) {
-        gameCtrl->CheckGamePoint();
+    if (host != nullptr) {
+        host->CheckGamePoint();
     }
 }
 
@@ -149,13 +149,13 @@ void CardDraw::RecycleCards() {
     if (cardStack.size() < 2) {
         return;
     }
-    CardDeck* stock = MoveRule::Instance()->GetCardDeck();
+    CardDeck* stock = MoveRule::Instance().GetCardDeck();
     if (stock == nullptr) {
         return;
     }
     const int count = Count();
     stock->AddCards(cardStack);
-    MoveHistory::Instance()->Add(Move::CreateMove(anchorIndex, stock->anchorIndex, count, false, 0, false));
+    MoveHistory::Instance().Add(Move::CreateMove(anchorIndex, stock->anchorIndex, count, false, 0, false));
     cardStack.clear();
     needRefresh = true;
 }

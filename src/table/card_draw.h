@@ -17,7 +17,7 @@ public:
     // The top card: the pile position.
     platform::Vec3 rightSlot;
 
-    void Init(GameControl* ctrl, int index) override;
+    void Init(TableHost* tableHost, int index) override;
     void SetParent(platform::SceneObject* parent) override;
     // Cards go on top face up, not clickable.
     void AddCards(const std::vector<CardBase*>& cards) override;

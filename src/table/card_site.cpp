@@ -1,14 +1,14 @@
 #include "table/card_site.h"
 
 #include "platform/ui/particle_system.h"
+#include "settings/sound_manager.h"
 #include "table/move_card_ctrl.h"
 #include "table/scale_particles.h"
-#include "ui/sound_manager.h"
 
 #include <algorithm>
 
-void CardSite::Init(GameControl* ctrl, int index) {
-    CardSlot::Init(ctrl, index);
+void CardSite::Init(TableHost* tableHost, int index) {
+    CardSlot::Init(tableHost, index);
     type = "CardSite_" + std::to_string(index);
 }
 
@@ -71,8 +71,6 @@ platform::FrameTask CardSite::OnSiteAnimation(int suit) {
         }
     }
     co_await platform::WaitSeconds(0.2);
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlaySound("cardbacksite-wav");
-    }
+    SoundManager::Instance().PlaySound("cardbacksite-wav");
     co_await platform::WaitSeconds(0.6);
 }

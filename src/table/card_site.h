@@ -13,7 +13,7 @@ public:
     // Keeps the effects' size in step with the interface.
     ScaleParticles* sp = nullptr;
 
-    void Init(GameControl* ctrl, int anchorIndex) override;
+    void Init(TableHost* tableHost, int anchorIndex) override;
     // An ace on an empty foundation; otherwise the next rank of the same suit.
     bool CanDropCard(CardBase* card) override;
     std::vector<platform::Vec3> GetEmptyPosition(int num) override;

@@ -1,12 +1,12 @@
 #include "table/card_slot.h"
 
-#include "flow/game_control.h"
 #include "platform/engine.h"
+#include "settings/sound_manager.h"
 #include "table/move.h"
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
-#include "ui/sound_manager.h"
+#include "table/table_host.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,11 +39,11 @@ platform::SceneObject* CardSlot::Create(Type kind) {
     return engine.GetResources().Instantiate(path, engine.Scenes());
 }
 
-void CardSlot::Init(GameControl* ctrl, int index) {
+void CardSlot::Init(TableHost* tableHost, int index) {
     type = "CardSlot";
     placeCardSound = "place_card-wav";
     dropCardSound = "place_card-wav";
-    gameCtrl = ctrl;
+    host = tableHost;
     anchorIndex = index;
     moveCtrl = std::make_unique<MoveCardCtrl>(this);
 }
@@ -123,9 +123,7 @@ CardBase* CardSlot::GetLastCard() {
 void CardSlot::FlipTopCard(bool /*flip*/) {}
 
 void CardSlot::OnDenySmartMove(const std::vector<CardBase*>& cards) {
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlaySound("card_error-wav");
-    }
+    SoundManager::Instance().PlaySound("card_error-wav");
     StartTask(ShakeCards(cards));
 }
 
@@ -142,8 +140,8 @@ void CardSlot::OnReverseMove(const std::vector<CardBase*>& cards, bool flip) {
     }
     moveCtrl->SmartMove(cards, [this](MoveCardCtrl::State) { needRefresh = true; });
     AddCards(cards);
-    if (gameCtrl != nullptr) {
-        gameCtrl->CheckGamePoint();
+    if (host != nullptr) {
+        host->CheckGamePoint();
     }
 }
 
@@ -157,7 +155,7 @@ void CardSlot::ReverseMove(const Move& move) {
     if (move.reverse) {
         std::reverse(cards.begin(), cards.end());
     }
-    const auto& slots = MoveRule::Instance()->allCardSlot;
+    const auto& slots = MoveRule::Instance().allCardSlot;
     CardSlot* from = move.from >= 0 && static_cast<size_t>(move.from) < slots.size()
                          ? slots[static_cast<size_t>(move.from)]
                          : nullptr;
@@ -177,8 +175,8 @@ void CardSlot::SmartMove(const std::vector<CardBase*>& cards, CardSlot* /*source
 }
 
 void CardSlot::AfterMove() {
-    if (gameCtrl != nullptr && !gameCtrl->CheckGameWin()) {
-        gameCtrl->CheckGamePoint();
+    if (host != nullptr && !host->CheckGameWin()) {
+        host->CheckGamePoint();
     }
 }
 
@@ -190,7 +188,7 @@ void CardSlot::OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot*
         FlipTopCard(true);
         flip = true;
     }
-    MoveHistory::Instance()->Add(
+    MoveHistory::Instance().Add(
         Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()), flip, 0, false));
     needRefresh = true;
 }
@@ -205,11 +203,9 @@ bool CardSlot::OnTapCard(CardBase* card) {
         return false;
     }
     CardSlot* target = nullptr;
-    if (MoveRule::Instance()->SmartMove(run, this, target)) {
+    if (MoveRule::Instance().SmartMove(run, this, target)) {
         OnPrepareSmartMove(run, target);
-        if (SoundManager* sounds = SoundManager::Instance()) {
-            sounds->PlaySound(placeCardSound);
-        }
+        SoundManager::Instance().PlaySound(placeCardSound);
         AfterMove();
     } else {
         OnDenySmartMove(run);
@@ -222,6 +218,11 @@ void CardSlot::OnDragCard(CardBase* card) {
         return;
     }
     std::vector<CardBase*> run = PopTapCards(card, false);
+    // The pile may have changed under the finger since the player saw it (a card flying in covers this
+    // one): the press lifts only what the rules allow now.
+    if (!MayLift(run)) {
+        return;
+    }
     // A card caught in flight stays where the finger took it instead of jumping to where it was going.
     for (CardBase* grabbed : run) {
         grabbed->SetPosition(grabbed->GetPosition());
@@ -254,18 +255,16 @@ bool CardSlot::OnDropCard(CardBase* /*card*/) {
         card->state = CardBase::State::ide;
     }
     CardSlot* target = nullptr;
-    if (MoveRule::Instance()->Release(run, target)) {
+    if (MoveRule::Instance().Release(run, target)) {
         target->DropCard(run);
         PopCards(moveCtrl->Count());
-        if (SoundManager* sounds = SoundManager::Instance()) {
-            sounds->PlaySound(dropCardSound);
-        }
+        SoundManager::Instance().PlaySound(dropCardSound);
         bool flip = false;
         if (CardBase* top = GetTopCard(); top != nullptr && !top->IsFlip()) {
             FlipTopCard(true);
             flip = true;
         }
-        MoveHistory::Instance()->Add(
+        MoveHistory::Instance().Add(
             Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(run.size()), flip, 0, false));
         moveCtrl->SetState(MoveCardCtrl::State::none);
         AfterMove();
@@ -324,6 +323,10 @@ std::vector<CardBase*> CardSlot::PopTapCards(CardBase* card, bool removeCard) {
     return run;
 }
 
+bool CardSlot::MayLift(const std::vector<CardBase*>& run) const {
+    return run.size() == 1;
+}
+
 std::vector<CardBase*> CardSlot::PopCards(int num) {
     if (num < 0 || num > Count()) {
         return {};
@@ -339,13 +342,17 @@ void CardSlot::ResetCards(const std::vector<CardBase*>& cards) {
     }
 }
 
-void CardSlot::Update() {
+void CardSlot::RefreshNow() {
     // While the player drags a run out of this pile the layout waits, so the run stays under the finger.
     const bool dragging = moveCtrl && moveCtrl->state == MoveCardCtrl::State::normal_move;
     if (needRefresh && !dragging) {
         needRefresh = false;
         Refresh();
     }
+}
+
+void CardSlot::Update() {
+    RefreshNow();
     if (moveCtrl) {
         moveCtrl->OnUpdate();
     }

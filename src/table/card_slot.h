@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class GameControl;
+class TableHost;
 class Move;
 class MoveCardCtrl;
 
@@ -49,8 +49,8 @@ public:
     std::unique_ptr<MoveCardCtrl> moveCtrl;
     // Drawing depth of the pile's bottom card.
     int baseDepth = 200;
-    // The controller, told about every move.
-    GameControl* gameCtrl = nullptr;
+    // The game above the table, told about every move (nullptr: nobody listens).
+    TableHost* host = nullptr;
     // The pile's place: the position of the layout point it hangs on.
     platform::Vec3 parentPosition;
     // Sound of a tap move out of this pile.
@@ -64,7 +64,7 @@ public:
     static platform::SceneObject* Create(Type type);
 
     // Sets the pile up as slot index of the move rules.
-    virtual void Init(GameControl* ctrl, int index);
+    virtual void Init(TableHost* tableHost, int index);
     // The pile's stored form.
     virtual std::string ToJsonString();
     // Adds the stored cards from deck. Damaged text, a card the deck does not hold, or the same card
@@ -112,11 +112,17 @@ public:
     virtual CardBase* PopTopCard(bool remove);
     // The run from card up, taken off when removeCard is set; empty when card is not here.
     virtual std::vector<CardBase*> PopTapCards(CardBase* card, bool removeCard);
+    // Whether the rules let the player lift run (from a card of this pile up to its top) as the pile holds
+    // it now, cards still flying in included: here only the top card.
+    virtual bool MayLift(const std::vector<CardBase*>& run) const;
 
     // The pile's place.
     platform::Vec3 GetPosition() const { return parentPosition; }
     // Asks for a layout at the next frame.
     void SetRefresh() { needRefresh = true; }
+    // Lays out a pile that waits for it at once rather than on its next frame (a layout change then shows
+    // in one frame), unless the player drags a run out of it.
+    void RefreshNow();
     // How many cards the pile holds.
     int Count() const { return static_cast<int>(cardStack.size()); }
     // Empties the list; the cards themselves are untouched.

@@ -51,6 +51,10 @@ void HintMoveCtrl::HintMove(const std::vector<CardBase*>& cards, platform::Scene
 }
 
 void HintMoveCtrl::OnUpdate() {
+    if (state != State::none) {
+        // The delays and the ghost's flight are timed here, frame by frame: keep the engine awake.
+        platform::Engine::Current().RequestFrame();
+    }
     switch (state) {
     case State::none:
         return;

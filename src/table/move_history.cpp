@@ -1,31 +1,23 @@
 #include "table/move_history.h"
 
 #include "stats/stats.h"
-
-namespace {
-bool IsSite(int index) {
-    return index >= 0 && index <= 3;
-}
-constexpr int kWasteIndex = 5;
-} // namespace
+#include "table/pile_index.h"
 
 void MoveHistory::Add(Move move) {
-    Stats* stats = Stats::Instance();
-    if (stats != nullptr) {
-        if (IsSite(move.to)) {
-            move.score += stats->Move2Site();
-        }
-        if (IsSite(move.from)) {
-            move.score += stats->MoveOutSite();
-        }
-        if (move.flip) {
-            move.score += stats->FlipCard();
-        }
-        if (move.from == kWasteIndex) {
-            move.score += stats->DrawCard();
-        }
-        stats->AddMoves();
+    Stats& stats = Stats::Instance();
+    if (PileIndex::IsFoundation(move.to)) {
+        move.score += stats.Move2Site();
     }
+    if (PileIndex::IsFoundation(move.from)) {
+        move.score += stats.MoveOutSite();
+    }
+    if (move.flip) {
+        move.score += stats.FlipCard();
+    }
+    if (move.from == PileIndex::kWaste) {
+        move.score += stats.DrawCard();
+    }
+    stats.AddMoves();
     moveList.push_back(move);
 }
 
@@ -33,9 +25,7 @@ std::optional<Move> MoveHistory::Pop() {
     if (moveList.empty()) {
         return std::nullopt;
     }
-    if (Stats* stats = Stats::Instance()) {
-        stats->AddMoves();
-    }
+    Stats::Instance().AddMoves();
     Move move = moveList.back();
     moveList.pop_back();
     return move;

@@ -1,36 +1,37 @@
 #include "table/move_rule.h"
 
-#include "flow/game_control.h"
 #include "table/card_anchor.h"
 #include "table/card_deck.h"
 #include "table/card_draw.h"
 #include "table/card_site.h"
+#include "table/pile_index.h"
 
 namespace {
-template <class T> T* MakePile(CardSlot::Type kind, int index) {
+template <class T> T* MakePile(TableHost* host, CardSlot::Type kind, int index) {
     platform::SceneObject* object = CardSlot::Create(kind);
     T* pile = object != nullptr ? object->GetComponent<T>() : nullptr;
     if (pile == nullptr) {
         platform::Log::Error("[MoveRule] the template of pile " + std::to_string(index) + " has no pile");
         return nullptr;
     }
-    pile->Init(GameControl::gameControl, index);
+    pile->Init(host, index);
     return pile;
 }
 } // namespace
 
-void MoveRule::Init() {
+void MoveRule::Init(TableHost* host) {
     allCardSlot.clear();
-    for (int i = 0; i < 4; ++i) {
-        allCardSlot.push_back(MakePile<CardSite>(CardSlot::Type::site, i));
+    for (int i = 0; i < PileIndex::kFoundations; ++i) {
+        allCardSlot.push_back(
+            MakePile<CardSite>(host, CardSlot::Type::site, PileIndex::kFirstFoundation + i));
     }
-    allCardSlot.push_back(MakePile<CardSlot>(CardSlot::Type::empty, 4));
-    allCardSlot.push_back(MakePile<CardDraw>(CardSlot::Type::draw, 5));
-    allCardSlot.push_back(MakePile<CardDeck>(CardSlot::Type::deck, 6));
-    for (int i = 7; i <= 13; ++i) {
-        CardAnchor* column = MakePile<CardAnchor>(CardSlot::Type::anchor, i);
+    allCardSlot.push_back(MakePile<CardSlot>(host, CardSlot::Type::empty, PileIndex::kEmpty));
+    allCardSlot.push_back(MakePile<CardDraw>(host, CardSlot::Type::draw, PileIndex::kWaste));
+    allCardSlot.push_back(MakePile<CardDeck>(host, CardSlot::Type::deck, PileIndex::kStock));
+    for (int i = 0; i < PileIndex::kColumns; ++i) {
+        CardAnchor* column = MakePile<CardAnchor>(host, CardSlot::Type::anchor, PileIndex::kFirstColumn + i);
         if (column != nullptr) {
-            column->capacity = i - 6;
+            column->capacity = i + 1;
         }
         allCardSlot.push_back(column);
     }
@@ -43,16 +44,17 @@ CardSlot* MoveRule::SlotAt(int index) const {
 }
 
 CardDraw* MoveRule::GetCardDraw() const {
-    return dynamic_cast<CardDraw*>(SlotAt(drawIndex));
+    return dynamic_cast<CardDraw*>(SlotAt(PileIndex::kWaste));
 }
 
 CardDeck* MoveRule::GetCardDeck() const {
-    return dynamic_cast<CardDeck*>(SlotAt(deckIndex));
+    return dynamic_cast<CardDeck*>(SlotAt(PileIndex::kStock));
 }
 
 std::vector<CardSite*> MoveRule::GetCardSites() const {
     std::vector<CardSite*> sites;
-    for (int i = siteIndex; i < siteIndex + 4; ++i) {
+    for (int i = PileIndex::kFirstFoundation; i < PileIndex::kFirstFoundation + PileIndex::kFoundations;
+         ++i) {
         if (auto* site = dynamic_cast<CardSite*>(SlotAt(i))) {
             sites.push_back(site);
         }
@@ -62,7 +64,7 @@ std::vector<CardSite*> MoveRule::GetCardSites() const {
 
 std::vector<CardAnchor*> MoveRule::GetCardAnchor() const {
     std::vector<CardAnchor*> columns;
-    for (int i = anchorIndex; i < anchorIndex + 7; ++i) {
+    for (int i = PileIndex::kFirstColumn; i < PileIndex::kFirstColumn + PileIndex::kColumns; ++i) {
         if (auto* column = dynamic_cast<CardAnchor*>(SlotAt(i))) {
             columns.push_back(column);
         }

@@ -10,24 +10,17 @@ class CardDeck;
 class CardDraw;
 class CardSite;
 class CardSlot;
+class TableHost;
 
 // Owns the fourteen piles in their fixed order (the pile numbers of move records) and answers where a
 // dropped run lands, where a tapped run goes and which foundation takes a card.
 class MoveRule : public Singleton<MoveRule> {
 public:
-    // The fourteen piles by index.
+    // The fourteen piles by index (PileIndex).
     std::vector<CardSlot*> allCardSlot;
-    // Index of the first foundation.
-    int siteIndex = 0;
-    // Index of the waste.
-    int drawIndex = 5;
-    // Index of the stock.
-    int deckIndex = 6;
-    // Index of the first column.
-    int anchorIndex = 7;
 
-    // Creates the fourteen piles for the live controller; called once when the table starts.
-    void Init();
+    // Creates the fourteen piles, which report their moves to host; called once when the table starts.
+    void Init(TableHost* host);
     // The waste and the stock.
     CardDraw* GetCardDraw() const;
     CardDeck* GetCardDeck() const;

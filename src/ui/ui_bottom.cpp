@@ -1,7 +1,13 @@
 #include "ui/ui_bottom.h"
 
 #include "bridges/banner_controller.h"
+#include "bridges/dev_ad_controller.h"
+#include "bridges/interstitial_ad_controller.h"
 #include "core/message_define.h"
+#include "core/ntp_client.h"
+#include "core/orientation.h"
+#include "core/ui_constant_string.h"
+#include "core/utils.h"
 #include "flow/game_control.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_object.h"
@@ -10,18 +16,24 @@
 #include "platform/tween/tween_rotation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_listener.h"
+#include "platform/ui/sprite.h"
 #include "settings/game_setting.h"
-#include "ui/sound_manager.h"
+#include "settings/sound_manager.h"
+#include "ui/daily_calendar_screen.h"
+#include "ui/daily_notice_screen.h"
+#include "ui/seven_day_screen.h"
 #include "ui/ui_game_tip_box.h"
+#include "ui/ui_option.h"
 #include "ui/ui_statistics.h"
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 
 namespace {
-bool Busy() {
-    return GameControl::gameControl != nullptr && GameControl::gameControl->AutoPlaying();
+bool Busy(const GameControl* control) {
+    return control != nullptr && control->AutoPlaying();
 }
 } // namespace
 
@@ -36,6 +48,13 @@ void UIBottom::Awake() {
         hub.AddListener<>(MessageDefine::ShowFinishRateMessage, [this] { OnShowFinishRateMessage(); }));
     listenerIds_.push_back(
         hub.AddListener<>(MessageDefine::ShowFinishInviteMessage, [this] { OnShowFinishInviteMessage(); }));
+    listenerIds_.push_back(hub.AddListener<platform::DateTime, bool>(
+        MessageDefine::ShowDailyWinCrownAniMessage,
+        [this](platform::DateTime dt, bool topScore) { ShowUIDailyWinCrownAni(dt, topScore); }));
+    listenerIds_.push_back(hub.AddListener<int>(MessageDefine::Show7DayWinCrownAniMessage,
+                                                [this](int status) { Show7DayWinCrownAni(status); }));
+    listenerIds_.push_back(hub.AddListener<int>(MessageDefine::ShowDailyWinMedalAniMessage,
+                                                [this](int days) { ShowUIDailyWinMedalAni(days); }));
     if (uiOptionBtn != nullptr) {
         uiOptionBtn->AddOnClick([this] { OnOptionBtnClick(); });
     }
@@ -72,6 +91,9 @@ void UIBottom::Awake() {
         if (uiGameTipBox->uiDaily7Btn != nullptr) {
             uiGameTipBox->uiDaily7Btn->AddOnClick([this] { On7DayClick(); });
         }
+        if (uiGameTipBox->uiScoreBtn != nullptr) {
+            uiGameTipBox->uiScoreBtn->AddOnClick([this] { OnScoreClick(); });
+        }
     }
 }
 
@@ -96,36 +118,48 @@ void UIBottom::OnShow() {
 
 void UIBottom::OnOptionBtnClick() {
     ShowOptionTips(false);
-    // The options screen joins here when it is written.
+    ShowDialog(uiOption);
+    InterstitialAdController::Instance().ShowAd(1);
 }
 
 void UIBottom::OnRankBtnClick() {
-    // The daily-challenge calendar joins here when it is written.
+    NtpClient& time = NtpClient::Instance();
+    if (time.running != 0) {
+        // The calendar needs a trusted today: say so, and try again for the next press.
+        if (control != nullptr) {
+            control->ShowMessageBox(Utils::GetLocalizationValue(UIConstantString::DAILY_CHALLENGE_NO_NET));
+        }
+        time.StartSyncTime();
+        return;
+    }
+    ShowDialog(uiDaily);
+    InterstitialAdController::Instance().ShowAd(1);
 }
 
 void UIBottom::OnGameBtnClick() {
-    if (Busy() || uiGameTipBox == nullptr) {
+    if (Busy(control) || uiGameTipBox == nullptr) {
         return;
     }
     ShowFlashing(false);
     const bool showing = uiGameTipBox->IsShowing();
     if (!showing) {
-        if (SoundManager* sound = SoundManager::Instance()) {
-            sound->PlaySound("main_menu_slide_in-wav");
-        }
+        SoundManager::Instance().PlaySound("main_menu_slide_in-wav");
     }
     uiGameTipBox->Show(!showing);
+    if (!showing) {
+        InterstitialAdController::Instance().ShowAd(1);
+    }
 }
 
 void UIBottom::OnHintBtnClick() {
-    if (GameControl::gameControl != nullptr) {
-        GameControl::gameControl->ShowHint();
+    if (control != nullptr) {
+        control->ShowHint();
     }
 }
 
 void UIBottom::OnUndoBtnClick() {
-    if (GameControl::gameControl != nullptr) {
-        GameControl::gameControl->UndoMove();
+    if (control != nullptr) {
+        control->UndoMove();
     }
 }
 
@@ -134,33 +168,66 @@ void UIBottom::OnStatisticsClick() {
 }
 
 void UIBottom::ShowDialog(UIDialog* dialog) {
-    GameControl* control = GameControl::gameControl;
     if (dialog == nullptr || (control != nullptr && control->AutoPlaying())) {
         return;
     }
-    const BannerController* banner = BannerController::Instance();
-    if (banner != nullptr && banner->IsNonGameType() && control != nullptr) {
+    const BannerController& banner = BannerController::Instance();
+    if (banner.IsNonGameType() && control != nullptr) {
         control->ShowBanner(true);
     }
-    dialog->Show(true, [] {
-        const BannerController* banner = BannerController::Instance();
-        if (banner != nullptr && banner->IsNonGameType() && GameControl::gameControl != nullptr) {
-            GameControl::gameControl->ShowBanner(false);
+    dialog->Show(true, [this] {
+        const BannerController& banner = BannerController::Instance();
+        if (banner.IsNonGameType() && control != nullptr) {
+            control->ShowBanner(false);
         }
     });
 }
 
 void UIBottom::On7DayClick() {
-    // The seven-day screen joins here when it is written.
+    if (ui7Day != nullptr) {
+        ui7Day->Show(true, {});
+    }
+}
+
+void UIBottom::OnScoreClick() {
+    if (uiDaily2 != nullptr) {
+        uiDaily2->Show(true, {});
+    }
+}
+
+void UIBottom::ShowUIDailyWinCrownAni(platform::DateTime dt, bool topScore) {
+    if (IsShowing() && uiDaily != nullptr) {
+        uiDaily->ShowUIDailyWinCrownAni(dt, topScore, [] {});
+    }
+}
+
+void UIBottom::ShowUIDailyWinMedalAni(int days) {
+    if (IsShowing() && uiDaily != nullptr) {
+        uiDaily->ShowUIDailyWinMedalAni(days, [] {});
+    }
+}
+
+void UIBottom::Show7DayWinCrownAni(int dailyStatus) {
+    if (IsShowing() && ui7Day != nullptr) {
+        ui7Day->ShowUIDailyWinCrownAni(dailyStatus);
+    }
 }
 
 void UIBottom::ShowMenu(platform::SceneObject* /*go*/) {
     CollapseMenu(menuShowing);
 }
 
-void UIBottom::ShowDailyNoticeDailog() {
-    // The notice screen joins here when it is written; until then the request is only counted.
-    ++dailyNoticeShown;
+bool UIBottom::ShowDailyNoticeDailog() {
+    if (uiDailyNotice == nullptr) {
+        return false;
+    }
+    uiDailyNotice->Show(true, {});
+    uiDailyNotice->nyCallback = [this](bool play) {
+        if (play) {
+            OnRankBtnClick();
+        }
+    };
+    return true;
 }
 
 void UIBottom::CollapseMenu(bool collapse) {
@@ -177,8 +244,8 @@ void UIBottom::SetLayout() {
     if (leftContainer.size() < 3 || rightContainer.size() < 3) {
         return;
     }
-    const GameSetting* settings = GameSetting::Instance();
-    const bool leftHanded = settings != nullptr && settings->leftHanded == 1;
+    const GameSetting& settings = GameSetting::Instance();
+    const bool leftHanded = settings.leftHanded == 1;
     const std::vector<platform::Vec3>& a = leftHanded ? rightContainer : leftContainer;
     const std::vector<platform::Vec3>& b = leftHanded ? leftContainer : rightContainer;
     const std::pair<platform::Button*, platform::Vec3> places[] = {
@@ -188,12 +255,44 @@ void UIBottom::SetLayout() {
             button->Object()->SetLocalPosition(at);
         }
     }
+    // In portrait the cross-promotion button stays where the bar was built with it.
+    if (uiDevAdGo != nullptr && Orientation::CurrentOrientation() == Orientation::landscape) {
+        uiDevAdGo->SetLocalPosition(a[2]);
+    }
+    // A bar built in the two corners (its middle slot off centre): the fold handle and the highlight go
+    // with the game button to its corner, so the handle never sits on the score panel.
+    if (b[2].x != 0) {
+        const float side = b[0].x < 0 ? -1.0f : 1.0f;
+        if (uiUpDownBtn != nullptr) {
+            platform::Vec3 at = uiUpDownBtn->LocalPosition();
+            at.x = side * std::fabs(at.x);
+            uiUpDownBtn->SetLocalPosition(at);
+        }
+        if (uiTweenUpdownBtn != nullptr) {
+            uiTweenUpdownBtn->from.x = side * std::fabs(uiTweenUpdownBtn->from.x);
+            uiTweenUpdownBtn->to.x = side * std::fabs(uiTweenUpdownBtn->to.x);
+        }
+        if (uiTweenFlashing != nullptr) {
+            platform::Vec3 at = uiTweenFlashing->Object()->LocalPosition();
+            at.x = b[2].x;
+            uiTweenFlashing->Object()->SetLocalPosition(at);
+        }
+    }
 }
 
 void UIBottom::ShowDevAdButton() {
-    // No cross-promotion source exists yet, so its button stays hidden.
-    if (uiDevAdGo != nullptr) {
-        uiDevAdGo->SetActive(false);
+    // The cross-promotion icon shows only while the publisher's switch is on; its picture is one of the
+    // promotion icons when the atlas has it.
+    if (uiDevAdGo == nullptr) {
+        return;
+    }
+    const DevAdController& devAd = DevAdController::Instance();
+    uiDevAdGo->SetActive(devAd.showIcon());
+    if (devAd.showIcon() && uiDevAdSprite != nullptr) {
+        const std::string icon = devAd.GetIconName();
+        if (platform::Sprite::HasSprite(icon)) {
+            uiDevAdSprite->SetSpriteName(icon);
+        }
     }
 }
 
@@ -220,27 +319,48 @@ void UIBottom::ShowFlashing(bool show) {
     }
 }
 
+bool UIBottom::DialogOpen() const {
+    if ((uiGameTipBox != nullptr && uiGameTipBox->IsShowing()) ||
+        (uiOption != nullptr && uiOption->IsShowing())) {
+        return true;
+    }
+    for (UIDialog* dialog :
+         std::initializer_list<UIDialog*>{uiDaily, ui7Day, uiStatistics, uiDaily2, uiDailyNotice}) {
+        if (dialog != nullptr && dialog->IsShowing()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool UIBottom::OnEscapeKeyDown() {
     if (uiGameTipBox != nullptr && uiGameTipBox->IsShowing()) {
         uiGameTipBox->Show(false);
         return true;
     }
-    if (uiStatistics != nullptr && uiStatistics->IsShowing()) {
-        uiStatistics->OnEscapeKeyDown();
+    if (uiOption != nullptr && uiOption->IsShowing()) {
+        // It closes its open chooser first.
+        uiOption->OnEscapeKeyDown();
         return true;
+    }
+    // The notice and the rankings are dialogs of this bar too, so Back closes them as it closes the rest.
+    for (UIDialog* dialog :
+         std::initializer_list<UIDialog*>{uiDaily, ui7Day, uiStatistics, uiDaily2, uiDailyNotice}) {
+        if (dialog != nullptr && dialog->IsShowing()) {
+            dialog->OnEscapeKeyDown();
+            return true;
+        }
     }
     return false;
 }
 
 void UIBottom::OnShowFinishRateMessage() {
-    // New items wait in the options screen, which is not open while no such screen exists.
-    if (IsShowing()) {
+    // New items wait in the options screen; an open options screen shows them already.
+    if (IsShowing() && (uiOption == nullptr || !uiOption->IsShowing())) {
         ShowOptionTips(true);
     }
 }
 
 void UIBottom::OnShowFinishInviteMessage() {
-    if (IsShowing()) {
-        ShowOptionTips(true);
-    }
+    OnShowFinishRateMessage();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/vec3.h"
+#include "platform/time/wall_clock.h"
 #include "ui/ui_base.h"
 
 #include <cstdint>
@@ -14,14 +15,22 @@ class TweenAlpha;
 class TweenPosition;
 class TweenRotation;
 } // namespace platform
+class DailyCalendarScreen;
+class DailyNoticeScreen;
+class SevenDayScreen;
 class UIDialog;
 class UIGameTipBox;
+class UIOption;
 class UIStatistics;
+
+class GameControl;
 
 // The menu bar along the table: options, daily challenge, game menu, hint and undo, a handle that slides the
 // bar away and back, and the badges that point the player to new content.
 class UIBottom : public UIBase {
 public:
+    // The controller of the table; filled when the scene is built.
+    GameControl* control = nullptr;
     // Opens the options screen.
     platform::Button* uiOptionBtn = nullptr;
     // Opens the daily-challenge calendar.
@@ -48,8 +57,15 @@ public:
     platform::TweenAlpha* uiTweenFlashing = nullptr;
     // The game menu box this bar opens.
     UIGameTipBox* uiGameTipBox = nullptr;
+    // The options screen.
+    UIOption* uiOption = nullptr;
     // The statistics screen.
     UIStatistics* uiStatistics = nullptr;
+    // The daily challenge's calendar, its start-up notice, the seven-day screen and the rankings.
+    DailyCalendarScreen* uiDaily = nullptr;
+    DailyNoticeScreen* uiDailyNotice = nullptr;
+    SevenDayScreen* ui7Day = nullptr;
+    UIDialog* uiDaily2 = nullptr;
     // The cross-promotion button and its picture.
     platform::SceneObject* uiDevAdGo = nullptr;
     platform::Sprite* uiDevAdSprite = nullptr;
@@ -59,8 +75,6 @@ public:
 
     // Whether the daily badge was last asked to show (kept for the controller's checks).
     bool dailyTips = false;
-    // Times the daily-challenge notice was asked for.
-    int dailyNoticeShown = 0;
 
     // Clears the options badge and opens the options screen.
     void OnOptionBtnClick();
@@ -81,8 +95,15 @@ public:
     void On7DayClick();
     // Collapses an expanded bar and expands a collapsed one.
     void ShowMenu(platform::SceneObject* go);
-    // Opens the daily-challenge notice; the controller calls it when the notice is due.
-    void ShowDailyNoticeDailog();
+    // Opens the daily-challenge notice, whose "play" opens the calendar as the daily button does; the
+    // controller calls it when the notice is due. False when this bar has no notice to show.
+    bool ShowDailyNoticeDailog();
+    // The game menu box's score button: opens the daily rankings.
+    void OnScoreClick();
+    // A daily win's award, relayed to the daily screens only while this bar is the one showing.
+    void ShowUIDailyWinCrownAni(platform::DateTime dt, bool topScore);
+    void ShowUIDailyWinMedalAni(int days);
+    void Show7DayWinCrownAni(int dailyStatus);
     // Whether the bar is slid away.
     bool IsCollapse() const { return !menuShowing; }
     // Slides the bar away (true) or back (false).
@@ -99,6 +120,8 @@ public:
     void ShowFlashing(bool show);
     // The Back key reached the bar: closes the open game menu box; false when nothing took the key.
     bool OnEscapeKeyDown();
+    // Whether one of the bar's dialogs is open.
+    bool DialogOpen() const;
     // A rating or an invitation finished: the options badge points to the new items.
     void OnShowFinishRateMessage();
     void OnShowFinishInviteMessage();

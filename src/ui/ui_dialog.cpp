@@ -1,13 +1,11 @@
 #include "ui/ui_dialog.h"
 
 #include "platform/scene/scene_object.h"
-#include "ui/sound_manager.h"
+#include "settings/sound_manager.h"
 
 namespace {
 void PlaySound(const char* name) {
-    if (auto* sounds = SoundManager::Instance()) {
-        sounds->PlaySound(name);
-    }
+    SoundManager::Instance().PlaySound(name);
 }
 } // namespace
 
@@ -17,32 +15,60 @@ void UIDialog::Show(bool show, Callback<> callback) {
         return;
     }
     closeCallback = std::move(callback);
+    // Shown again while closing: it stays open.
+    if (closing_ != 0) {
+        StopTask(closing_);
+        closing_ = 0;
+    }
     Object()->SetActive(true);
     OnShow();
     PlaySound("main_menu_slide_in-wav");
 }
 
 void UIDialog::OnClose() {
-    if (!Object()->ActiveSelf()) {
+    // Closing twice would run the close callback twice.
+    if (!Object()->ActiveSelf() || closing_ != 0) {
         return;
     }
     PlaySound("main_menu_slide_out-wav");
     if (ani == nullptr) {
         // Without a closing clip the dialog goes in the same frame.
-        Object()->SetActive(false);
-        if (closeCallback) {
-            closeCallback();
-        }
+        FinishClose();
         return;
     }
-    StartTask(DoClose());
+    closing_ = StartTask(DoClose());
 }
 
 platform::FrameTask UIDialog::DoClose() {
     ani->Play(closeAniName);
     co_await platform::WaitSeconds(closeWait);
+    closing_ = 0;
+    FinishClose();
+}
+
+void UIDialog::FinishClose() {
     Object()->SetActive(false);
     if (closeCallback) {
         closeCallback();
     }
+}
+
+void UIDialog::MoveTo(UIDialog& other) {
+    if (&other == this || !Object()->ActiveSelf()) {
+        return;
+    }
+    if (closing_ != 0) {
+        StopTask(closing_);
+        closing_ = 0;
+        FinishClose();
+        return;
+    }
+    other.closeCallback = std::move(closeCallback);
+    closeCallback = nullptr;
+    Object()->SetActive(false);
+    other.StopAllTasks();
+    other.closing_ = 0;
+    other.Object()->SetActive(true);
+    other.OnShow();
+    other.TakeStateFrom(*this);
 }

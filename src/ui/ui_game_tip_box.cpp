@@ -4,14 +4,15 @@
 #include "flow/game_control.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/animation.h"
+#include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_listener.h"
-#include "ui/sound_manager.h"
+#include "settings/sound_manager.h"
 
 namespace {
 bool NonGameBanner() {
-    const BannerController* banner = BannerController::Instance();
-    return banner != nullptr && banner->IsNonGameType();
+    const BannerController& banner = BannerController::Instance();
+    return banner.IsNonGameType();
 }
 } // namespace
 
@@ -22,15 +23,14 @@ void UIGameTipBox::Awake() {
     wired_ = true;
     if (uiNewGameBtn != nullptr) {
         uiNewGameBtn->AddOnClick([this] {
-            if (GameControl::gameControl != nullptr) {
-                GameControl::gameControl->StartNewGame();
+            if (control != nullptr) {
+                control->RequestNewGame();
             }
             Close();
         });
     }
     if (uiRestartBtn != nullptr) {
         uiRestartBtn->AddOnClick([this] {
-            GameControl* control = GameControl::gameControl;
             if (control == nullptr || control->IsWin()) {
                 return;
             }
@@ -38,15 +38,9 @@ void UIGameTipBox::Awake() {
             Close();
         });
     }
-    if (uiScoreBtn != nullptr) {
-        uiScoreBtn->AddOnClick([this] {
-            if (GameControl::gameControl != nullptr) {
-                GameControl::gameControl->ShowLeaderBoard();
-            }
-            Close();
-        });
-    }
-    for (platform::Button* closer : {uiStatsBtn, uiDaily7Btn, uiCancelBtn}) {
+    // The score button opens the player's own rankings (the menu bar adds that); the game service's boards
+    // are the calendar's leaderboard button.
+    for (platform::Button* closer : {uiStatsBtn, uiScoreBtn, uiDaily7Btn, uiCancelBtn}) {
         if (closer != nullptr) {
             closer->AddOnClick([this] { Close(); });
         }
@@ -59,16 +53,17 @@ void UIGameTipBox::Awake() {
 void UIGameTipBox::Show(bool show) {
     if (!show) {
         Close();
-        if (NonGameBanner() && GameControl::gameControl != nullptr) {
-            GameControl::gameControl->ShowBanner(false);
+        if (NonGameBanner() && control != nullptr) {
+            control->ShowBanner(false);
         }
         return;
     }
     // Reopening during the closing wait keeps the box open.
     StopAllTasks();
+    closing_ = false;
+    SetButtonsTakeTaps(true);
     Object()->SetActive(true);
     if (uiRestartBtn != nullptr) {
-        const GameControl* control = GameControl::gameControl;
         const bool restartable = control != nullptr && !control->IsWin() && !control->GameInit();
         uiRestartBtn->SetIsEnabled(restartable);
         uiRestartBtn->UpdateLook();
@@ -76,8 +71,8 @@ void UIGameTipBox::Show(bool show) {
     if (animation != nullptr) {
         animation->Play(kOpenClip);
     }
-    if (NonGameBanner() && GameControl::gameControl != nullptr) {
-        GameControl::gameControl->ShowBanner(true);
+    if (NonGameBanner() && control != nullptr) {
+        control->ShowBanner(true);
     }
 }
 
@@ -86,17 +81,30 @@ void UIGameTipBox::Close() {
         Object()->SetActive(false);
         return;
     }
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    SetButtonsTakeTaps(false);
     StopAllTasks();
     StartTask(DoClose());
+}
+
+void UIGameTipBox::SetButtonsTakeTaps(bool take) {
+    for (platform::Button* button : Object()->GetComponentsInChildren<platform::Button>(true)) {
+        if (auto* collider = button->Object()->GetComponent<platform::BoxCollider>()) {
+            collider->SetEnabled(take);
+        }
+    }
 }
 
 platform::FrameTask UIGameTipBox::DoClose() {
     if (animation != nullptr) {
         animation->Play(kCloseClip);
     }
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlaySound("main_menu_slide_out-wav");
-    }
+    SoundManager::Instance().PlaySound("main_menu_slide_out-wav");
     co_await platform::WaitSeconds(0.5);
     Object()->SetActive(false);
+    closing_ = false;
+    SetButtonsTakeTaps(true);
 }

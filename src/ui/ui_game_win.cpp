@@ -1,23 +1,25 @@
 #include "ui/ui_game_win.h"
 
+#include "bridges/adjust_event_manager.h"
+#include "bridges/interstitial_ad_controller.h"
+#include "bridges/local_notification_manager.h"
 #include "bridges/talking_game_stats.h"
 #include "core/message_define.h"
 #include "flow/game_control.h"
-#include "flow/ui_control.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "services/local_notification_manager.h"
+#include "settings/data_invite.h"
 #include "settings/game_setting.h"
+#include "settings/sound_manager.h"
 #include "stats/data_daily.h"
 #include "stats/score_stats.h"
 #include "stats/stats.h"
 #include "stats/total_stats.h"
-#include "ui/data_invite.h"
-#include "ui/sound_manager.h"
+#include "ui/ui_control.h"
 
 #include <algorithm>
 #include <string>
@@ -29,9 +31,7 @@ constexpr double kRecordDelay = 1.3;
 constexpr double kButtonsWait = 1.0;
 
 void PlaySound(const char* name) {
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlaySound(name);
-    }
+    SoundManager::Instance().PlaySound(name);
 }
 
 void SetText(platform::Label* label, const std::string& text) {
@@ -47,15 +47,15 @@ void SetActive(platform::SceneObject* object, bool active) {
 }
 
 bool NeedShowInviteLock() {
-    const GameSetting* settings = GameSetting::Instance();
-    return settings != nullptr && settings->inviteNotice != DataInvite::INVITE_NOTICE_OFF;
+    const GameSetting& settings = GameSetting::Instance();
+    return settings.inviteNotice != DataInvite::INVITE_NOTICE_OFF;
 }
 
 // The invite marker waits until the player has first met the rating offer (rated or put it off), and goes
 // once inviting no longer unlocks anything.
 bool ShowInviteTip() {
-    const GameSetting* settings = GameSetting::Instance();
-    return settings != nullptr && settings->rateNotice != 1 && NeedShowInviteLock();
+    const GameSetting& settings = GameSetting::Instance();
+    return settings.rateNotice != 1 && NeedShowInviteLock();
 }
 
 int DaysWithScore(const std::vector<ScoreData>& days) {
@@ -103,21 +103,23 @@ void UIGameWin::Show(bool show) {
     if (!show) {
         return;
     }
-    ++showCount;
     PlaySound("victory-wav");
     if (ani != nullptr) {
         ani->Play(kShowClip);
     }
     SetActive(uiTipInviteGo, ShowInviteTip());
+    InterstitialAdController::Instance().ShowAd(1.5f);
 }
 
 void UIGameWin::SetData() {
-    ++setDataCount;
     // A quick second win must not meet the marks and waits of the first.
     StopAllTasks();
     playingAni = false;
-    GameControl* control = GameControl::gameControl;
-    platform::Engine::Current().Notifications().Cancel(LocalNotificationManager::kUnfinishGame);
+    LocalNotificationManager::ClearNotification(LocalNotificationManager::UnfinishNotice);
+    // Every record the win changes (score list, seven-day status, daily results and crowns, lifetime
+    // statistics) and the cleared saved game land in one group: a kill part-way leaves the game saved and
+    // the win unrecorded, never the game gone and the win lost.
+    platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
     if (control != nullptr) {
         control->SetEmptyHistory();
     }
@@ -127,40 +129,33 @@ void UIGameWin::SetData() {
         control != nullptr ? control->GameDateTime() : platform::Engine::Current().Clock().Now();
     SetActive(uiConformBtn != nullptr ? uiConformBtn->Object() : nullptr, daily);
     SetActive(uiNewGameBtn != nullptr ? uiNewGameBtn->Object() : nullptr, !daily);
-    if (TalkingGameStats* analytics = TalkingGameStats::Instance()) {
-        analytics->WinGame(daily ? "daily" + ShortDate(dt) : "normal");
-    }
+    TalkingGameStats::Instance().WinGame(daily ? "daily" + ShortDate(dt) : "normal");
+    AdjustEventManager::Instance().OnGameWin();
 
-    Stats* stats = Stats::Instance();
+    Stats& stats = Stats::Instance();
     int score = 0;
     int seconds = 0;
     int moves = 0;
-    if (stats != nullptr) {
-        stats->Pause();
-        stats->SetWin();
-        score = stats->Score();
-        seconds = stats->TimeElapse();
-        moves = stats->Moves();
-    }
-    const GameSetting* settings = GameSetting::Instance();
-    const int mode = settings != nullptr ? settings->cardMode : 1;
+    stats.Pause();
+    stats.SetWin();
+    score = stats.Score();
+    seconds = stats.TimeElapse();
+    moves = stats.Moves();
+    // The won game counts in the mode it was played in.
+    const int mode = control != nullptr ? control->DrawCount() : GameSetting::Instance().cardMode;
 
-    TotalStats* totals = TotalStats::Instance();
-    ScoreStats* scores = ScoreStats::Instance();
-    DataDaily* results = DataDaily::Instance();
-    if (totals == nullptr || scores == nullptr || results == nullptr) {
-        // Only while the application shuts down.
-        return;
-    }
+    TotalStats& totals = TotalStats::Instance();
+    ScoreStats& scores = ScoreStats::Instance();
+    DataDaily& results = DataDaily::Instance();
     // Against the bests as they stood before this game.
-    const bool newMoves = totals->IsNewBestMoves(mode, moves);
-    const bool newScore = totals->IsNewBestScore(mode, score);
-    const bool newTime = totals->IsNewBestTime(mode, seconds);
+    const bool newMoves = totals.IsNewBestMoves(mode, moves);
+    const bool newScore = totals.IsNewBestScore(mode, score);
+    const bool newTime = totals.IsNewBestTime(mode, seconds);
 
     // The month's results before this win is stored.
-    const bool isTopScore = results->TopScoreInMonth(dt.year, dt.month, score);
-    const bool solved = results->Solved(dt.year, dt.month, dt.day);
-    int completedDays = results->GetCompleteCount(dt.year, dt.month);
+    const bool isTopScore = results.TopScoreInMonth(dt.year, dt.month, score);
+    const bool solved = results.Solved(dt.year, dt.month, dt.day);
+    int completedDays = results.GetCompleteCount(dt.year, dt.month);
     const int daysInMonth = platform::DateTime::DaysInMonth(dt.year, dt.month);
 
     SetText(uiScore, std::to_string(score));
@@ -168,17 +163,18 @@ void UIGameWin::SetData() {
     SetText(uiTime, Stats::FormatClock(seconds));
     SetText(uiMoves, std::to_string(moves));
 
-    const int lastStatus = -1 + DaysWithScore(scores->Get7DaysTopScore());
-    scores->SetTodayScore(score, moves, seconds);
+    const int lastStatus = -1 + DaysWithScore(scores.Get7DaysTopScore());
+    scores.SetTodayScore(score, moves, seconds);
     if (daily) {
-        results->SetTodayScore(dt.year, dt.month, dt.day, score);
+        results.SetTodayScore(dt.year, dt.month, dt.day, score);
     }
-    totals->SetGameStats(mode, true, score, moves, seconds);
+    totals.SetGameStats(mode, true, score, moves, seconds);
+    group.Commit();
 
-    const std::vector<ScoreData> today = scores->GetTodayTopScore();
+    const std::vector<ScoreData> today = scores.GetTodayTopScore();
     SetText(uiTodayBest, std::to_string(today.empty() ? score : today.front().score));
-    SetText(uiRecord, std::to_string(totals->GetTotalStats().bestScore));
-    const int currentStatus = -1 + DaysWithScore(scores->Get7DaysTopScore());
+    SetText(uiRecord, std::to_string(totals.GetTotalStats().bestScore));
+    const int currentStatus = -1 + DaysWithScore(scores.Get7DaysTopScore());
 
     confirmCallback = nullptr;
     playGetCrownAni = false;
@@ -269,8 +265,8 @@ void UIGameWin::OnNewGameBtn() {
     // A new deal forfeits the announcement; nothing may send it later from a hidden panel.
     confirmCallback = nullptr;
     Show(false);
-    if (GameControl::gameControl != nullptr) {
-        GameControl::gameControl->StartNewGame();
+    if (control != nullptr) {
+        control->StartNewGame();
     }
 }
 
@@ -279,7 +275,6 @@ void UIGameWin::OnEscapeKeyDown() {
 }
 
 void UIGameWin::OnInviteBtn() {
-    GameControl* control = GameControl::gameControl;
     if (control == nullptr) {
         return;
     }
@@ -287,9 +282,7 @@ void UIGameWin::OnInviteBtn() {
         control->SendInvitation();
         return;
     }
-    if (TalkingGameStats* analytics = TalkingGameStats::Instance()) {
-        analytics->InviteGameWin();
-    }
+    TalkingGameStats::Instance().InviteGameWin();
     control->ShowInviteAdBox([this](bool invited) {
         if (!invited) {
             return;

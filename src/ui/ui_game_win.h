@@ -13,12 +13,16 @@ class Label;
 class SceneObject;
 } // namespace platform
 
+class GameControl;
+
 // The panel shown over the table when the last card reaches a foundation. It settles the won game (clock,
 // bonus, lifetime statistics, the seven-day scores and, for a daily game, the month's results), shows its
 // figures with a mark on each beaten personal best, and on closing announces the daily crown, medal or
 // seven-day crown that the win earned.
 class UIGameWin : public platform::Component {
 public:
+    // The controller of the table; filled when the scene is built.
+    GameControl* control = nullptr;
     // The game's final score, clock text and moves.
     platform::Label* uiScore = nullptr;
     platform::Label* uiTime = nullptr;
@@ -49,9 +53,6 @@ public:
     bool playGetCrownAni = false;
     // The announcement made on closing, or empty.
     Callback<> confirmCallback;
-    // How often the panel was shown and asked to settle a game.
-    int showCount = 0;
-    int setDataCount = 0;
 
     // The clips the panel plays: the entrance on `ani`, the new-record mark on each best's animation.
     static constexpr const char* kShowClip = "AM_GameWin_Show";

@@ -18,6 +18,11 @@ void UIMessageBox::Show(bool show, const std::string& text, Callback<bool> cb) {
         Close();
         return;
     }
+    // Showing again during the closing clip keeps the box open.
+    if (closing_) {
+        StopAllTasks();
+        closing_ = false;
+    }
     if (uiText != nullptr) {
         uiText->SetText(text);
     }
@@ -28,6 +33,9 @@ void UIMessageBox::Show(bool show, const std::string& text, Callback<bool> cb) {
 }
 
 void UIMessageBox::Answer(bool yes) {
+    if (closing_) {
+        return;
+    }
     if (callback) {
         // A copy: the callback may show this box again with a new one.
         Callback<bool> answer = callback;
@@ -49,6 +57,7 @@ void UIMessageBox::Close() {
         Object()->SetActive(false);
         return;
     }
+    closing_ = true;
     StartTask(DoClose());
 }
 
@@ -57,5 +66,6 @@ platform::FrameTask UIMessageBox::DoClose() {
         animation->Play(aniCloseName);
     }
     co_await platform::WaitSeconds(0.25);
+    closing_ = false;
     Object()->SetActive(false);
 }

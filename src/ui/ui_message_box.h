@@ -25,8 +25,11 @@ public:
     void Show(bool show, const std::string& text, Callback<bool> cb);
     void OnConfirmBtn();
     void OnCancelBtn();
-    // Plays the closing clip, waits 0.25 s and hides the box.
+    // Plays the closing clip, waits 0.25 s and hides the box; the buttons take no taps meanwhile, so an
+    // answer is given once.
     void Close();
+    // Whether the closing clip is playing.
+    bool IsClosing() const { return closing_; }
 
 protected:
     void Start() override;
@@ -34,4 +37,5 @@ protected:
 private:
     platform::FrameTask DoClose();
     void Answer(bool yes);
+    bool closing_ = false;
 };

@@ -1,11 +1,11 @@
 #include "ui/ui_statistics.h"
 
+#include "core/ui_constant_string.h"
 #include "core/utils.h"
 #include "flow/game_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "stats/total_stats.h"
-#include "ui/ui_constant_string.h"
 
 #include <string>
 
@@ -63,19 +63,16 @@ void UIStatistics::OnShow() {
 }
 
 void UIStatistics::SetStats() {
-    TotalStats* totals = TotalStats::Instance();
-    if (totals == nullptr) {
-        return;
-    }
+    TotalStats& totals = TotalStats::Instance();
     Fill({uiTotalGamesPlayed, uiTotalGamesWon, uiTotalWiningStreak, uiTotalWinPercentage, uiTotalBestMoves,
           uiTotalBestTime, uiTotalBestScore, uiTotalCumulativeScore},
-         totals->GetTotalStats());
+         totals.GetTotalStats());
     Fill({uiDraw1GamesPlayed, uiDraw1GamesWon, uiDraw1WiningStreak, uiDraw1WinPercentage, uiDraw1BestMoves,
           uiDraw1BestTime, uiDraw1BestScore, uiDraw1CumulativeScore},
-         totals->GetDraw1Stats());
+         totals.GetDraw1Stats());
     Fill({uiDraw3GamesPlayed, uiDraw3GamesWon, uiDraw3WiningStreak, uiDraw3WinPercentage, uiDraw3BestMoves,
           uiDraw3BestTime, uiDraw3BestScore, uiDraw3CumulativeScore},
-         totals->GetDraw3Stats());
+         totals.GetDraw3Stats());
 }
 
 void UIStatistics::OnConfirmBtn() {
@@ -83,8 +80,7 @@ void UIStatistics::OnConfirmBtn() {
 }
 
 void UIStatistics::OnResetBtn() {
-    GameControl* control = GameControl::gameControl;
-    if (control == nullptr) {
+    if (control == nullptr || IsClosing()) {
         return;
     }
     control->ShowNYMessageBox(
@@ -93,9 +89,7 @@ void UIStatistics::OnResetBtn() {
             if (!yes) {
                 return;
             }
-            if (TotalStats* totals = TotalStats::Instance()) {
-                totals->ResetData();
-            }
+            TotalStats::Instance().ResetData();
             SetStats();
         },
         false);

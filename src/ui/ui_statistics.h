@@ -7,10 +7,14 @@ class Button;
 class Label;
 } // namespace platform
 
+class GameControl;
+
 // The statistics screen: the lifetime figures of all games, of draw-one and of draw-three games in three
 // columns, and a reset that wipes them after a yes/no question. The game menu box opens it.
 class UIStatistics : public UIDialog {
 public:
+    // The controller of the table; filled when the scene is built.
+    GameControl* control = nullptr;
     // Asks whether to reset the statistics.
     platform::Button* uiResetBtn = nullptr;
     // Both close the screen.

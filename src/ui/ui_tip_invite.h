@@ -1,20 +1,33 @@
 #pragma once
 
 #include "core/callback.h"
-#include "platform/scene/component.h"
+#include "ui/ui_dialog.h"
 
-// The invitation prompt. Stand-in until the prompts land: it shows nothing, keeps the answer's callback
-// and remembers how often it was asked for.
-class UITipInvite : public platform::Component {
+namespace platform {
+class Button;
+}
+class OptionsHost;
+
+// The invitation prompt: invite now (the invitation goes out and the answer is yes) or later (no).
+class UITipInvite : public UIDialog {
 public:
-    // Times the prompt was asked for.
-    int shown = 0;
-    // Hears the player's answer.
-    Callback<bool> callback;
+    platform::Button* uiLaterBtn = nullptr;
+    platform::Button* uiConfirmBtn = nullptr;
+    // Hears the answer.
+    Callback<bool> cb;
+    // Sends the invitation; set when the scene is built.
+    OptionsHost* host = nullptr;
 
-    // Opens the prompt as a question; cb hears the answer.
-    void ShowQuestion(Callback<bool> cb) {
-        ++shown;
-        callback = std::move(cb);
-    }
+    UITipInvite();
+    // Opens (or closes) the prompt; callback hears the answer.
+    void ShowNY(bool show, Callback<bool> callback);
+    void OnLaterBtn();
+    void OnConfirmBtn();
+
+protected:
+    void Awake() override;
+    void OnShow() override;
+
+private:
+    bool wired_ = false;
 };

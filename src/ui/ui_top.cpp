@@ -6,18 +6,15 @@
 #include <string>
 
 void UITop::FixedUpdate() {
-    Stats* stats = Stats::Instance();
-    if (stats == nullptr) {
-        return;
-    }
+    Stats& stats = Stats::Instance();
     // SetText only redraws when the text changed, so copying every step is cheap.
     if (uiScore != nullptr) {
-        uiScore->SetText(std::to_string(stats->Score()));
+        uiScore->SetText(std::to_string(stats.Score()));
     }
     if (uiMoves != nullptr) {
-        uiMoves->SetText(std::to_string(stats->Moves()));
+        uiMoves->SetText(std::to_string(stats.Moves()));
     }
     if (uiTime != nullptr) {
-        uiTime->SetText(stats->Time());
+        uiTime->SetText(stats.Time());
     }
 }

@@ -21,46 +21,52 @@ protected:
 };
 
 TEST_F(SingletonTest, CreatedOnFirstUseAndSurvivesSceneLoads) {
-    Manager* manager = Manager::Instance();
-    ASSERT_NE(manager, nullptr);
+    Manager* manager = &Manager::Instance();
     EXPECT_EQ(manager->Object()->Name(), "(singleton) (anonymous namespace)::Manager");
     EXPECT_TRUE(manager->Object()->SurvivesSceneLoad());
-    EXPECT_EQ(Manager::Instance(), manager);
-    EXPECT_NE(static_cast<void*>(OtherManager::Instance()), static_cast<void*>(manager));
+    EXPECT_EQ(&Manager::Instance(), manager);
+    EXPECT_EQ(Manager::TryInstance(), manager);
+    EXPECT_NE(static_cast<void*>(&OtherManager::Instance()), static_cast<void*>(manager));
 
     Scenes().RegisterScene("table", [](platform::SceneManager&) {});
     Scenes().LoadScene("table");
     game.Step();
-    EXPECT_EQ(Manager::Instance(), manager);
+    EXPECT_EQ(&Manager::Instance(), manager);
 }
 
 TEST_F(SingletonTest, FindsOneAlreadyInTheScene) {
     Manager* placed = Scenes().CreateObject("placed")->AddComponent<Manager>();
-    EXPECT_EQ(Manager::Instance(), placed);
+    EXPECT_EQ(&Manager::Instance(), placed);
 }
 
 TEST_F(SingletonTest, TwoInTheSceneGiveTheFirstAndCreateNoThird) {
     Manager* first = Scenes().CreateObject("a")->AddComponent<Manager>();
     Scenes().CreateObject("b")->AddComponent<Manager>();
-    EXPECT_EQ(Manager::Instance(), first);
+    EXPECT_EQ(&Manager::Instance(), first);
     EXPECT_EQ(Scenes().FindObjectsOfType<Manager>().size(), 2u);
 }
 
-TEST_F(SingletonTest, NothingIsCreatedOnceAnInstanceWasDestroyed) {
-    Manager* manager = Manager::Instance();
-    Scenes().Destroy(manager->Object());
+TEST_F(SingletonTest, OnceDestroyedTryInstanceAnswersNothingAndInstanceFailsLoudly) {
+    Manager& manager = Manager::Instance();
+    Scenes().Destroy(manager.Object());
     game.Step();
     EXPECT_TRUE(Manager::ApplicationIsQuitting());
-    EXPECT_EQ(Manager::Instance(), nullptr);
+    EXPECT_EQ(Manager::TryInstance(), nullptr);
     EXPECT_TRUE(Scenes().FindObjectsOfType<Manager>().empty());
+    EXPECT_DEATH(Manager::Instance(), "Manager was asked for after it was destroyed");
+}
+
+TEST(SingletonWithoutEngineTest, TryInstanceAnswersNothingAndInstanceFailsLoudly) {
+    ASSERT_FALSE(platform::Engine::Exists());
+    EXPECT_EQ(OtherManager::TryInstance(), nullptr);
+    EXPECT_DEATH(OtherManager::Instance(), "OtherManager was asked for with no engine running");
 }
 
 TEST_F(SingletonTest, ANewEngineStartsClean) {
-    Manager::Instance()->value = 5;
+    Manager::Instance().value = 5;
     game.Restart();
     EXPECT_FALSE(Manager::ApplicationIsQuitting());
-    ASSERT_NE(Manager::Instance(), nullptr);
-    EXPECT_EQ(Manager::Instance()->value, 0);
+    EXPECT_EQ(Manager::Instance().value, 0);
 }
 
 TEST_F(SingletonTest, MessengerHelperClearsTransientListenersAtExit) {

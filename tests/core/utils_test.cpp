@@ -209,3 +209,24 @@ TEST_F(UtilsWithEngineTest, SetTextureLoadsAPictureOnALaterFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// A seeded sequence belongs to the engine it was seeded under: a new engine (a new start of the app, the
+// next test) draws a fresh one, and seeding after the start repeats the seeded one.
+TEST(UtilsTest, ANewEngineDrawsAFreshSequenceAndSeedingAfterItRepeats) {
+    auto firstDraws = [] {
+        return std::vector<int>{Utils::GetRandomInt(1 << 30), Utils::GetRandomInt(1 << 30)};
+    };
+    harness::HeadlessGame game;
+    game.Start();
+    Utils::SeedRandom(5);
+    const std::vector<int> seeded = firstDraws();
+    Utils::SeedRandom(5);
+    game.Restart();
+    EXPECT_NE(firstDraws(), seeded);
+    Utils::SeedRandom(5);
+    EXPECT_EQ(firstDraws(), seeded);
+}
+
+} // namespace

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -28,7 +30,7 @@ TEST_F(AppearanceTest, BuiltInBackdropCoversTheWindow) {
     EXPECT_GE(backdrop->Height(), 1280.0f);
 }
 
-TEST_F(AppearanceTest, PlayersPictureLoadsAndAnUnreadableOneKeepsTheLast) {
+TEST_F(AppearanceTest, PlayersPictureLoadsAndAnUnreadableOneFallsBackToTheDefault) {
     table.Boot();
     GameControl& control = table.Control();
     const auto builtIn = control.uiBackgroud->MainTexture();
@@ -36,22 +38,59 @@ TEST_F(AppearanceTest, PlayersPictureLoadsAndAnUnreadableOneKeepsTheLast) {
     const std::string picture = table.Game().DataPath() + "/BG/mine.png";
     std::filesystem::create_directories(table.Game().DataPath() + "/BG");
     ASSERT_TRUE(table.Game().Backend().SaveScreenshot(picture, platform::DrawList{}));
-    GameSetting::Instance()->SetBackdrop(picture);
+    GameSetting::Instance().SetBackdrop(picture);
     control.ChangeBackdrop();
     table.Game().Step(2);
     ASSERT_NE(control.uiBackgroud->MainTexture(), builtIn);
-    const auto mine = control.uiBackgroud->MainTexture();
 
-    GameSetting::Instance()->SetBackdrop(table.Game().DataPath() + "/BG/gone.png");
-    control.ChangeBackdrop();
+    // A picture that is gone, one that is not a picture, and one in a format a backdrop may not have: the
+    // table shows the default backdrop and the setting forgets the picture, so it cannot fail again.
+    const std::string svg = table.Game().DataPath() + "/BG/huge.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="24000" height="24000"></svg>)";
+    for (const std::string& bad : {table.Game().DataPath() + "/BG/gone.png", svg}) {
+        GameSetting::Instance().SetBackdrop(picture);
+        control.ChangeBackdrop();
+        table.Game().Step(2);
+        ASSERT_NE(control.uiBackgroud->MainTexture(), builtIn);
+        GameSetting::Instance().SetBackdrop(bad);
+        control.ChangeBackdrop();
+        table.Game().Step(2);
+        EXPECT_EQ(control.uiBackgroud->MainTexture(), builtIn) << bad;
+        EXPECT_EQ(GameSetting::Instance().backdrop, "BG01") << bad;
+        EXPECT_EQ(table.Game().Engine().Prefs().GetString("backdrop"), "BG01") << bad;
+    }
+}
+
+// A picture whose reading never finished (the game ended inside the decoder) is not tried at the next
+// start: the table starts on the default backdrop.
+TEST_F(AppearanceTest, APictureThatEndedTheGameIsNotTriedAgain) {
+    const std::string picture = table.Game().DataPath() + "/BG/mine.png";
+    table.beforeBuild = [picture](platform::Engine& engine) {
+        std::filesystem::create_directories(std::filesystem::path(picture).parent_path());
+        engine.GetBackend().SaveScreenshot(picture, platform::DrawList{});
+        engine.Prefs().SetString("backdrop", picture);
+        engine.Prefs().SetString("backdropLoading", picture);
+        engine.Prefs().Save();
+    };
+    table.Boot();
     table.Game().Step(2);
-    EXPECT_EQ(control.uiBackgroud->MainTexture(), mine);
+    EXPECT_EQ(GameSetting::Instance().backdrop, "BG01");
+    ASSERT_NE(table.Control().uiBackgroud->MainTexture(), nullptr);
+    EXPECT_EQ(table.Control().uiBackgroud->MainTexture()->Width(),
+              table.Game().Engine().GetResources().LoadTexture("Textures/UI/BG/BG01")->Width());
+
+    table.beforeBuild = nullptr;
+    GameSetting::Instance().SetBackdrop(picture);
+    table.Control().ChangeBackdrop();
+    table.Game().Step(2);
+    EXPECT_EQ(GameSetting::Instance().backdrop, picture) << "a picture that loads is kept";
+    EXPECT_FALSE(table.Game().Engine().Prefs().HasKey("backdropLoading"));
 }
 
 TEST_F(AppearanceTest, BackAndFaceChangeOnAllFiftyTwoCards) {
     table.Boot();
-    GameSetting::Instance()->SetCardback("Card-Back-BG-07");
-    GameSetting::Instance()->SetCardFront(1);
+    GameSetting::Instance().SetCardback("Card-Back-BG-07");
+    GameSetting::Instance().SetCardFront(1);
     table.Control().ChangeCardBack();
     table.Control().ChangeCardFront();
     for (const CardBase* card : table.Control().deck) {

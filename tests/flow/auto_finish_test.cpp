@@ -10,6 +10,8 @@
 #include "table/move_history.h"
 #include "ui/ui_game_win.h"
 
+#include "platform/ui/ui_root.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -122,7 +124,7 @@ protected:
 
     // Lays a nearly finished table in a draw mode and plays the nine of spades, which turns the last card.
     void TurnTheLastCard(const FinishCase& c) {
-        GameSetting::Instance()->cardMode = c.cardMode;
+        GameSetting::Instance().cardMode = c.cardMode;
         finish.Lay(NearlyFinished(c.rest));
         ASSERT_EQ(finish.Table().CheckInvariant(), "");
         EXPECT_FALSE(Offer().IsShowing());
@@ -133,7 +135,9 @@ protected:
     // Where the offer's frame has its bottom edge, in UI units above the screen's bottom.
     float FrameBottomAboveScreenBottom() {
         const platform::Widget* frame = Offer().uiWidget;
-        return frame->Object()->LocalPosition().y - frame->PivotY() * frame->Height() + 640;
+        const platform::UiRoot* root = platform::UiRoot::Find(finish.Table().Game().Engine().Scenes());
+        return frame->Object()->LocalPosition().y - frame->PivotY() * frame->Height() +
+               root->ActiveHeight() / 2;
     }
 
     bool Won() { return Control().IsWin(); }
@@ -149,11 +153,10 @@ TEST_F(AutoFinishTest, TheOfferComesWithTheLastTurnAndConfirmingPlaysEveryCardTo
         EXPECT_FALSE(Control().AutoPlaying());
         EXPECT_FLOAT_EQ(Offer().BottomOffset(), 650);
         EXPECT_FLOAT_EQ(FrameBottomAboveScreenBottom(), 650);
-        const size_t before = MoveHistory::Instance()->Get().size();
+        const size_t before = MoveHistory::Instance().Get().size();
         UIGameWin* win = finish.WinScreen();
         ASSERT_NE(win, nullptr);
-        const int shown = win->showCount;
-        const int filled = win->setDataCount;
+        const int shown = finish.Table().ScreenCalls().Count("ShowWin");
 
         finish.TapConfirm();
         EXPECT_TRUE(Control().AutoPlaying());
@@ -166,12 +169,11 @@ TEST_F(AutoFinishTest, TheOfferComesWithTheLastTurnAndConfirmingPlaysEveryCardTo
             EXPECT_EQ(finish.Table().Pile(site)->Count(), 13) << site;
         }
         EXPECT_EQ(finish.Table().CheckInvariant(), "");
-        EXPECT_EQ(win->showCount, shown + 1);
-        EXPECT_EQ(win->setDataCount, filled + 1);
+        EXPECT_EQ(finish.Table().ScreenCalls().Count("ShowWin"), shown + 1);
         EXPECT_TRUE(win->IsShowing());
 
         // Every card the finish played is a recorded, scored move.
-        const std::vector<Move>& records = MoveHistory::Instance()->Get();
+        const std::vector<Move>& records = MoveHistory::Instance().Get();
         std::vector<std::pair<int, int>> played;
         int total = 0;
         for (size_t i = 0; i < records.size(); ++i) {
@@ -189,7 +191,7 @@ TEST_F(AutoFinishTest, TheOfferComesWithTheLastTurnAndConfirmingPlaysEveryCardTo
             }
         }
         // The win adds its bonus for a quick game with few moves.
-        const Stats& figures = *Stats::Instance();
+        const Stats& figures = Stats::Instance();
         const int t = figures.TimeElapse();
         const int m = figures.Moves();
         EXPECT_EQ(finish.Table().Score(), total + (t != 0 && m != 0 ? (300 / t) * 80 + (52 / m) * 300 : 0));
@@ -216,7 +218,7 @@ TEST_F(AutoFinishTest, TheGamePointWaitsForEveryCardFaceUpAndInDrawThreeForTheSt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameSetting::Instance()->cardMode = c.cardMode;
+        GameSetting::Instance().cardMode = c.cardMode;
         finish.Lay(c.piles);
         EXPECT_EQ(Control().CheckGamePoint(), c.offered);
         finish.Table().Game().StepSeconds(0.3);
@@ -250,10 +252,9 @@ TEST_F(AutoFinishTest, TheWinIsPerformedOnceAndTheFinishIgnoresTheHintAndASecond
     ASSERT_TRUE(finish.StepUntil([&] { return Won(); }, 30));
     finish.Table().Settle();
     EXPECT_EQ(finish.Table().CheckInvariant(), "");
-    EXPECT_EQ(MoveHistory::Instance()->Count(), 18);
+    EXPECT_EQ(MoveHistory::Instance().Count(), 18);
     EXPECT_TRUE(Control().CheckGameWin());
-    EXPECT_EQ(finish.WinScreen()->showCount, 1);
-    EXPECT_EQ(finish.WinScreen()->setDataCount, 1);
+    EXPECT_EQ(finish.Table().ScreenCalls().Count("ShowWin"), 1);
     // The finished table hints nothing.
     Control().ShowHint();
     EXPECT_FALSE(finish.Hint().IsShowing());
@@ -273,10 +274,22 @@ TEST_F(AutoFinishTest, ConfirmingDuringAHintGhostFinishesOnceTheGhostHasEnded) {
     EXPECT_EQ(finish.Table().CheckInvariant(), "");
 }
 
+TEST_F(AutoFinishTest, ANewDealWithdrawsTheOffer) {
+    TurnTheLastCard(kFinishCases[0]);
+    ASSERT_TRUE(Offer().IsShowing());
+    Control().StartNewGame();
+    finish.Table().Game().StepSeconds(0.5);
+    EXPECT_FALSE(Offer().IsShowing()) << "withdrawn as the deal starts";
+    ASSERT_TRUE(finish.StepUntil([&] { return !Control().AutoPlaying(); }, 10));
+    finish.Table().Settle();
+    EXPECT_FALSE(Offer().IsShowing());
+    EXPECT_EQ(finish.Table().CheckInvariant(), "");
+}
+
 TEST_F(AutoFinishTest, AnOfferThatOutlivedItsTableIsIgnored) {
     TurnTheLastCard(kFinishCases[0]);
     ASSERT_TRUE(Offer().IsShowing());
-    // A new deal does not withdraw the offer by itself; confirming it then must not play the new table.
+    // A table laid by a script leaves the offer up; confirming it then must not play the new table.
     finish.Lay({{7, "5D- 8S+"}, {6, "2C- 3C-"}});
     finish.TapConfirm();
     EXPECT_FALSE(Control().AutoPlaying());
@@ -286,9 +299,42 @@ TEST_F(AutoFinishTest, AnOfferThatOutlivedItsTableIsIgnored) {
     EXPECT_FALSE(Offer().IsShowing());
 }
 
+TEST_F(AutoFinishTest, AGameResumedAtTheGamePointOffersTheFinish) {
+    struct Case {
+        const char* name;
+        // Frames of the automatic finish that run before the game is closed; none: closed before confirming.
+        int finishFrames;
+    };
+    for (const Case c : {Case{"closed with the offer showing", 0}, Case{"closed during the finish", 20}}) {
+        SCOPED_TRACE(c.name);
+        TurnTheLastCard(kFinishCases[0]);
+        ASSERT_TRUE(Offer().IsShowing());
+        if (c.finishFrames > 0) {
+            finish.TapConfirm();
+            finish.Table().Game().Step(c.finishFrames);
+            ASSERT_TRUE(Control().AutoPlaying());
+            ASSERT_GT(finish.Table().Pile(0)->Count(), 9) << "some cards were played";
+        }
+        // Closing the app sends it to the background first, which saves the game.
+        finish.Table().Game().Engine().SetPaused(true);
+        finish.Table().Reboot();
+        finish.Table().Game().StepSeconds(1);
+        EXPECT_FALSE(Control().AutoPlaying());
+        ASSERT_TRUE(Offer().IsShowing());
+        finish.TapConfirm();
+        EXPECT_TRUE(finish.StepUntil([&] { return Won(); }, 30));
+        finish.Table().Settle();
+        EXPECT_EQ(finish.Table().CheckInvariant(), "");
+        if (UIGameWin* win = finish.WinScreen()) {
+            win->Show(false);
+        }
+        finish.Table().Game().StepSeconds(1);
+    }
+}
+
 TEST_F(AutoFinishTest, ATableThatCannotBeFinishedIsHandedBack) {
     // Only a damaged saved game lays a run like this: the ace lies under the two.
-    GameSetting::Instance()->cardMode = 1;
+    GameSetting::Instance().cardMode = 1;
     finish.Lay({{7, "AH+ 2H+"}, {8, "3S+"}});
     ASSERT_TRUE(Control().CheckGamePoint());
     finish.Table().Game().Step();
@@ -301,8 +347,9 @@ TEST_F(AutoFinishTest, ATableThatCannotBeFinishedIsHandedBack) {
 TEST_F(AutoFinishTest, TheOfferSitsLowerInLandscapeAndAHiddenOfferIsNotMoved) {
     TurnTheLastCard(kFinishCases[0]);
     ASSERT_TRUE(Offer().IsShowing());
+    // The window turns wide and the layout follows it (the setting is automatic).
     finish.Table().Game().Backend().SetSize({1280, 720});
-    finish.Table().Game().Step();
+    finish.Table().Game().StepSeconds(0.2);
     Offer().SetLayout();
     EXPECT_FLOAT_EQ(Offer().BottomOffset(), 500);
     EXPECT_FLOAT_EQ(FrameBottomAboveScreenBottom(), 500);
@@ -310,7 +357,7 @@ TEST_F(AutoFinishTest, TheOfferSitsLowerInLandscapeAndAHiddenOfferIsNotMoved) {
     finish.Table().Game().StepSeconds(0.3);
     ASSERT_FALSE(Offer().IsShowing());
     finish.Table().Game().Backend().SetSize({720, 1280});
-    finish.Table().Game().Step();
+    finish.Table().Game().StepSeconds(0.2);
     Offer().SetLayout();
     EXPECT_FLOAT_EQ(Offer().BottomOffset(), 500);
 }

@@ -1,11 +1,9 @@
-#include "bridges/ad_sdk.h"
 #include "core/message_define.h"
 #include "core/utils.h"
 #include "flow/card_debug.h"
 #include "flow/card_solvable_round.h"
 #include "flow/game_control.h"
 #include "flow/solvable_data.h"
-#include "flow/ui_control.h"
 #include "harness/flow_harness.h"
 #include "harness/table_harness.h"
 #include "platform/notify/recording_notification_plugin.h"
@@ -15,6 +13,7 @@
 #include "table/card_base.h"
 #include "table/card_slot.h"
 #include "ui/ui_bottom.h"
+#include "ui/ui_control.h"
 #include "ui/ui_message_box_ny.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -30,10 +30,11 @@ protected:
     void SetUp() override { table.Boot(); }
 
     GameControl& Control() { return table.Control(); }
+    UIControl& Screens() { return table.Screens(); }
     platform::Preferences& Prefs() { return table.Game().Engine().Prefs(); }
     // Deals the debug deal, its stock shuffled from seed, and waits until the player may play.
     void DealDebug(std::uint32_t seed) {
-        CardDebug::Instance()->isDebugOn = true;
+        CardDebug::Instance().isDebugOn = true;
         Utils::SeedRandom(seed);
         Control().StartNewGame();
         ASSERT_TRUE(flow.WaitUntilFree());
@@ -41,12 +42,12 @@ protected:
         table.Settle();
     }
     SolvableData* WaitForTables() {
-        SolvableData* tables = SolvableData::Instance();
-        for (int i = 0; i < 100 && !tables->Loaded(); ++i) {
+        SolvableData& tables = SolvableData::Instance();
+        for (int i = 0; i < 100 && !tables.Loaded(); ++i) {
             table.Game().Step();
         }
-        EXPECT_TRUE(tables->Loaded());
-        return tables;
+        EXPECT_TRUE(tables.Loaded());
+        return &tables;
     }
     int Count(const std::vector<std::string>& names, const std::string& name) {
         return static_cast<int>(std::count(names.begin(), names.end(), name));
@@ -62,29 +63,51 @@ protected:
     harness::FlowHarness flow{table};
 };
 
+// Damaged settings once crashed the table at every start (a face style with no sprites) or broke the stock
+// (a draw mode of 0 or below); the table now starts and plays on the values read back in range.
+TEST_F(GameFlowTest, DamagedSettingsStillGiveAPlayableTable) {
+    for (const auto& [style, mode] : {std::pair{7, 0}, std::pair{-1, -3}, std::pair{2147483647, 2}}) {
+        table.beforeBuild = [style = style, mode = mode](platform::Engine& engine) {
+            engine.Prefs().SetInt("style", style);
+            engine.Prefs().SetInt("cardMode", mode);
+            engine.Prefs().Save();
+        };
+        table.Reboot();
+        // The previous round's deal resumes first.
+        ASSERT_TRUE(flow.WaitUntilFree());
+        DealDebug(3);
+        const int stock = table.Pile(6)->Count();
+        table.PressStock();
+        table.Settle();
+        EXPECT_EQ(table.Pile(6)->Count(), stock - 1) << "style " << style << ", mode " << mode;
+        EXPECT_EQ(table.CheckInvariant(), "");
+        EXPECT_EQ(GameSetting::Instance().style, 0);
+    }
+}
+
 TEST_F(GameFlowTest, AFirstStartShowsNoGameAndNoNotice) {
     EXPECT_TRUE(Control().GameInit());
     EXPECT_FALSE(table.Game().Engine().Scenes().Find("UI Root/Table/Cards")->ActiveSelf());
     EXPECT_EQ(table.Pile(6)->Count(), 0);
-    UIBottom* bottom = Control().uiControl->bottom;
-    EXPECT_EQ(bottom->dailyNoticeShown, 0);
+    UIBottom* bottom = Screens().bottom;
+    EXPECT_EQ(table.ScreenCalls().Count("OpenDailyNotice"), 0);
     EXPECT_TRUE(bottom->dailyTips) << "today's challenge is unsolved";
     const platform::DateTime now = table.Game().Engine().Clock().Now();
     char today[16];
     std::snprintf(today, sizeof today, "%02d/%02d/%04d", now.month, now.day, now.year);
-    EXPECT_EQ(GameSetting::Instance()->lastDailyNotice, today);
+    EXPECT_EQ(GameSetting::Instance().lastDailyNotice, today);
 
     // A later start on another day shows the notice once.
-    GameSetting::Instance()->lastDailyNotice = "01/02/2020";
-    GameSetting::Instance()->Save();
+    GameSetting::Instance().lastDailyNotice = "01/02/2020";
+    GameSetting::Instance().Save();
     table.Reboot();
-    EXPECT_EQ(table.Control().uiControl->bottom->dailyNoticeShown, 1);
-    EXPECT_EQ(GameSetting::Instance()->lastDailyNotice, today);
+    EXPECT_EQ(table.ScreenCalls().Count("OpenDailyNotice"), 1);
+    EXPECT_EQ(GameSetting::Instance().lastDailyNotice, today);
 }
 
 TEST_F(GameFlowTest, TheDebugDealLaysItsColumnsAndTwentyFourStockCards) {
-    const int firstPlay = GameSetting::Instance()->firstPlay;
-    CardDebug::Instance()->isDebugOn = true;
+    const int firstPlay = GameSetting::Instance().firstPlay;
+    CardDebug::Instance().isDebugOn = true;
     Control().StartNewGame();
     EXPECT_FALSE(Control().Clickable()) << "the deal keeps the player away";
     const double freeAt = [&] {
@@ -96,7 +119,7 @@ TEST_F(GameFlowTest, TheDebugDealLaysItsColumnsAndTwentyFourStockCards) {
     ASSERT_FALSE(Control().AutoPlaying());
     EXPECT_TRUE(Control().Clickable());
 
-    const auto round = CardSolvableRound::Parse(CardDebug::Instance()->debugData);
+    const auto round = CardSolvableRound::Parse(CardDebug::Instance().debugData);
     ASSERT_TRUE(round);
     std::set<CardBase*> named;
     for (size_t i = 0; i < 7; ++i) {
@@ -118,18 +141,18 @@ TEST_F(GameFlowTest, TheDebugDealLaysItsColumnsAndTwentyFourStockCards) {
         EXPECT_FALSE(card->IsFlip());
     }
     EXPECT_EQ(table.CheckInvariant(), "");
-    EXPECT_EQ(GameSetting::Instance()->firstPlay, firstPlay) << "the debug deal does not count";
+    EXPECT_EQ(GameSetting::Instance().firstPlay, firstPlay) << "the debug deal does not count";
     EXPECT_EQ(Prefs().GetInt("play_game_count"), 1);
-    EXPECT_EQ(Prefs().GetString("Stats"), "");
+    EXPECT_EQ(Prefs().GetString("Stats"), R"({"score":0,"moves":0,"timeElapse":0})") << "the first save";
     EXPECT_FALSE(Prefs().GetString("CardAnchor_13").empty()) << "the restart snapshot";
 
     EXPECT_EQ(Count(table.Sounds(), "new_deal-wav"), 4);
     // The banner is asked for at start-up (by the layout, then by the controller) and once half a second
     // after the player may play.
-    AdSdk* ads = AdSdk::Instance();
+    const harness::RecordingAdNetwork& ads = table.Ads();
     table.Game().StepSeconds(1);
-    ASSERT_EQ(ads->Count("showBanner"), 3);
-    const double bannerAt = ads->calls.back().name == "showBanner" ? ads->calls.back().gameTime : -1;
+    ASSERT_EQ(ads.Count("showBanner"), 3);
+    const double bannerAt = ads.Calls().back().name == "showBanner" ? ads.Calls().back().gameTime : -1;
     EXPECT_NEAR(bannerAt - freeAt, 0.5, 1.0 / 30);
 }
 
@@ -142,20 +165,20 @@ TEST_F(GameFlowTest, AnEmptyTableFallsBackToAFreeShuffle) {
     }
     EXPECT_EQ(table.Pile(6)->Count(), 24);
     EXPECT_EQ(table.CheckInvariant(), "");
-    EXPECT_EQ(GameSetting::Instance()->firstPlay, 2);
+    EXPECT_EQ(GameSetting::Instance().firstPlay, 2);
 }
 
 TEST_F(GameFlowTest, TheFirstFiveNewGamesComeFromTheTable) {
     SolvableData* tables = WaitForTables();
-    tables->roundList = {CardDebug::Instance()->debugData};
-    ASSERT_EQ(GameSetting::Instance()->firstPlay, 1);
+    tables->roundList = {CardDebug::Instance().debugData};
+    ASSERT_EQ(GameSetting::Instance().firstPlay, 1);
     for (int game = 1; game <= 6; ++game) {
         Control().StartNewGame();
         ASSERT_TRUE(flow.WaitUntilFree());
         if (game <= 5) {
             EXPECT_EQ(table.Describe(10), "TS- QD- 9S- KH+") << "game " << game;
         }
-        EXPECT_EQ(GameSetting::Instance()->firstPlay, std::min(game + 1, 6));
+        EXPECT_EQ(GameSetting::Instance().firstPlay, std::min(game + 1, 6));
     }
     EXPECT_EQ(Prefs().GetInt("firstPlay"), 6);
     EXPECT_EQ(Prefs().GetInt("play_game_count"), 6);
@@ -164,7 +187,7 @@ TEST_F(GameFlowTest, TheFirstFiveNewGamesComeFromTheTable) {
 TEST_F(GameFlowTest, ADailyGameDealsTheEntryOfItsDayOfTheYear) {
     SolvableData* tables = WaitForTables();
     // Entry 1 is the debug deal; the others cannot be dealt.
-    tables->dailyRoundList = {"not a deal", CardDebug::Instance()->debugData, "not a deal"};
+    tables->dailyRoundList = {"not a deal", CardDebug::Instance().debugData, "not a deal"};
     platform::DateTime newYear;
     newYear.year = 2027;
     Control().StartDailyGame(newYear);
@@ -231,12 +254,12 @@ TEST_F(GameFlowTest, AKnownDealIsWonThroughTapsAndDrags) {
 
 TEST_F(GameFlowTest, ANewDealOverAGameInProgressCountsALoss) {
     DealDebug(1);
-    EXPECT_EQ(TotalStats::Instance()->GetDraw1Stats().gamePlayed, 0) << "nothing was shown before";
+    EXPECT_EQ(TotalStats::Instance().GetDraw1Stats().gamePlayed, 0) << "nothing was shown before";
     table.PressStock();
     table.Settle();
     Control().StartNewGame();
     ASSERT_TRUE(flow.WaitUntilFree());
-    const TotalStats::Stats& draw1 = TotalStats::Instance()->GetDraw1Stats();
+    const TotalStats::Stats& draw1 = TotalStats::Instance().GetDraw1Stats();
     EXPECT_EQ(draw1.gamePlayed, 1);
     EXPECT_EQ(draw1.gameWon, 0);
     EXPECT_EQ(Prefs().GetInt("play_game_count"), 2);
@@ -255,7 +278,7 @@ TEST_F(GameFlowTest, RestartReturnsToTheDealtLayoutWithoutCountingAnything) {
     EXPECT_FALSE(Control().AutoPlaying());
     EXPECT_EQ(flow.Snapshot(), dealt);
     EXPECT_EQ(table.HistoryCount(), 0);
-    EXPECT_EQ(TotalStats::Instance()->GetDraw1Stats().gamePlayed, 0);
+    EXPECT_EQ(TotalStats::Instance().GetDraw1Stats().gamePlayed, 0);
     EXPECT_EQ(Prefs().GetInt("play_game_count"), 1);
     EXPECT_EQ(table.CheckInvariant(), "");
 }
@@ -276,14 +299,15 @@ TEST_F(GameFlowTest, ADamagedRestartSnapshotLeavesTheGameAsItIs) {
 
 TEST_F(GameFlowTest, BackKeySavesAndSchedulesRemindersOnlyForAGameInProgress) {
     auto& notices = RecordNotifications();
-    AdSdk* ads = AdSdk::Instance();
+    const harness::RecordingAdNetwork* ads = &table.Ads();
 
     // An open screen takes the key: nothing else happens.
-    Control().uiControl->screenOpen = true;
+    Screens().bottom->OnGameBtnClick();
+    table.Game().StepSeconds(0.1);
     table.Game().PressBack();
     EXPECT_TRUE(notices.History().empty());
     EXPECT_EQ(ads->Count("switchQuitViewInUIThread"), 0);
-    Control().uiControl->screenOpen = false;
+    table.Game().StepSeconds(0.6);
 
     table.Game().PressBack();
     EXPECT_TRUE(notices.Find(3).has_value());
@@ -292,10 +316,10 @@ TEST_F(GameFlowTest, BackKeySavesAndSchedulesRemindersOnlyForAGameInProgress) {
     EXPECT_EQ(Prefs().GetString("Stats"), "") << "no game, nothing saved";
     // Without an exit dialog of the ad SDK the game asks itself; Back again answers no.
     table.Game().StepSeconds(0.4);
-    ASSERT_TRUE(Control().uiMessageBoxNY->Object()->ActiveInHierarchy());
+    ASSERT_TRUE(Screens().uiMessageBoxNY->Object()->ActiveInHierarchy());
     table.Game().PressBack();
     table.Game().StepSeconds(0.4);
-    EXPECT_FALSE(Control().uiMessageBoxNY->Object()->ActiveInHierarchy());
+    EXPECT_FALSE(Screens().uiMessageBoxNY->Object()->ActiveInHierarchy());
     EXPECT_EQ(ads->Count("switchQuitViewInUIThread"), 1);
     EXPECT_FALSE(table.Game().Engine().QuitRequested());
 
@@ -320,13 +344,13 @@ TEST_F(GameFlowTest, TheControllerHearsItsThreeMessages) {
     hub.Broadcast(MessageDefine::ShowTableMessage, true);
     EXPECT_TRUE(Control().uiTableGo->ActiveSelf());
     hub.Broadcast(MessageDefine::ShowFinishInviteMessage);
-    EXPECT_EQ(GameSetting::Instance()->inviteNotice, 0);
+    EXPECT_EQ(GameSetting::Instance().inviteNotice, 0);
     EXPECT_EQ(Prefs().GetInt("inviteNotice", 1), 0);
 }
 
 TEST_F(GameFlowTest, AConfirmedQuitSavesAndEndsTheApplication) {
     auto* box = table.Game().Engine().Scenes().CreateObject("QuitBox")->AddComponent<UIMessageBoxNY>();
-    Control().uiMessageBoxNY = box;
+    Screens().uiMessageBoxNY = box;
     DealDebug(1);
     table.PressStock();
     table.Settle();
@@ -334,13 +358,15 @@ TEST_F(GameFlowTest, AConfirmedQuitSavesAndEndsTheApplication) {
     Control().PromptQuitGame();
     box->OnCancelBtn();
     EXPECT_FALSE(table.Game().Engine().QuitRequested());
-    EXPECT_EQ(Prefs().GetString("Stats"), "");
+    EXPECT_EQ(Prefs().GetString("Stats"), R"({"score":0,"moves":0,"timeElapse":0})")
+        << "the deal's save only";
+    table.Game().StepSeconds(0.5);
 
     auto& notices = RecordNotifications();
     Control().PromptQuitGame();
     box->OnConfirmBtn();
     EXPECT_TRUE(table.Game().Engine().QuitRequested());
-    EXPECT_FALSE(Prefs().GetString("Stats").empty());
+    EXPECT_NE(Prefs().GetString("Stats").find(R"("moves":1)"), std::string::npos) << "the draw is saved";
     EXPECT_TRUE(notices.Find(2).has_value());
     EXPECT_TRUE(notices.Find(3).has_value());
 }

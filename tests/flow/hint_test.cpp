@@ -156,7 +156,7 @@ TEST_F(HintTest, AutomaticHintFollowsATouchAtTheFirstTickSixSecondsOnAndOnlyOnce
     hint.Table().TapCard("AH");
     const int touched = Control().lastInputTimeStamp;
     EXPECT_EQ(touched, harness::HintHarness::Now());
-    ASSERT_FALSE(Stats::Instance()->IsPaused());
+    ASSERT_FALSE(Stats::Instance().IsPaused());
     int lastSeenHidden = touched;
     ASSERT_TRUE(hint.StepUntil(
         [&] {
@@ -192,10 +192,10 @@ TEST(HintTimerTest, NoAutomaticHintWhileTheClockIsStoppedTheTableIsBusyOrHintsAr
     };
     const Case cases[] = {
         {"no touch since start-up, clock running", false,
-         [](GameControl&) { Stats::Instance()->StartCounting(); }},
-        {"the clock stopped", true, [](GameControl&) { Stats::Instance()->Pause(); }},
+         [](GameControl&) { Stats::Instance().StartCounting(); }},
+        {"the clock stopped", true, [](GameControl&) { Stats::Instance().Pause(); }},
         {"the table busy", true, [](GameControl& control) { control.SetAutoPlaying(true); }},
-        {"the hint setting off", true, [](GameControl&) { GameSetting::Instance()->hint = 0; }},
+        {"the hint setting off", true, [](GameControl&) { GameSetting::Instance().hint = 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,7 +22,7 @@ protected:
         }
         return xs;
     }
-    void SetHand(bool left) { GameSetting::Instance()->leftHanded = left ? 1 : 0; }
+    void SetHand(bool left) { GameSetting::Instance().leftHanded = left ? 1 : 0; }
     harness::TableHarness table;
 };
 

@@ -2,7 +2,6 @@
 #include "flow/card_debug.h"
 #include "flow/game_control.h"
 #include "flow/solvable_data.h"
-#include "flow/ui_control.h"
 #include "harness/flow_harness.h"
 #include "harness/table_harness.h"
 #include "settings/game_setting.h"
@@ -10,6 +9,7 @@
 #include "stats/total_stats.h"
 #include "table/card_slot.h"
 #include "ui/ui_bottom.h"
+#include "ui/ui_control.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +30,21 @@ protected:
     void SetUp() override { table.Boot(); }
 
     GameControl& Control() { return table.Control(); }
+    UIControl& Screens() { return table.Screens(); }
     platform::Preferences& Prefs() { return table.Game().Engine().Prefs(); }
 
     // Deals the debug deal and plays a few moves over some seconds: draws, a waste card onto a column, a
     // column onto another (which turns a card).
     void DealAndPlay(bool daily = false) {
-        CardDebug::Instance()->isDebugOn = true;
+        CardDebug::Instance().isDebugOn = true;
         Utils::SeedRandom(1);
         if (daily) {
             // The daily table holds the debug deal alone, so the daily game deals it too.
-            SolvableData* tables = SolvableData::Instance();
-            for (int i = 0; i < 100 && !tables->Loaded(); ++i) {
+            SolvableData& tables = SolvableData::Instance();
+            for (int i = 0; i < 100 && !tables.Loaded(); ++i) {
                 table.Game().Step();
             }
-            tables->dailyRoundList = {CardDebug::Instance()->debugData};
+            tables.dailyRoundList = {CardDebug::Instance().debugData};
             platform::DateTime date;
             date.year = 2026;
             date.month = 3;
@@ -71,20 +72,20 @@ protected:
         table.Game().Step();
     }
     std::string Figures() {
-        Stats* stats = Stats::Instance();
-        return std::to_string(stats->Score()) + " " + std::to_string(stats->Moves()) + " " +
-               std::to_string(stats->TimeElapse());
+        Stats& stats = Stats::Instance();
+        return std::to_string(stats.Score()) + " " + std::to_string(stats.Moves()) + " " +
+               std::to_string(stats.TimeElapse());
     }
     // The statistics and a setting the player chose, which no damaged saved game may touch.
     void KeepPlayerData() {
-        TotalStats::Instance()->SetGameStats(1, true, 500, 90, 200);
-        GameSetting::Instance()->SetCardback("Card-Back-BG-03");
+        TotalStats::Instance().SetGameStats(1, true, 500, 90, 200);
+        GameSetting::Instance().SetCardback("Card-Back-BG-03");
     }
     void ExpectPlayerDataKept() {
-        const TotalStats::Stats& draw1 = TotalStats::Instance()->GetDraw1Stats();
+        const TotalStats::Stats& draw1 = TotalStats::Instance().GetDraw1Stats();
         EXPECT_EQ(draw1.gameWon, 1);
         EXPECT_EQ(draw1.bestScore, 500);
-        EXPECT_EQ(GameSetting::Instance()->cardback, "Card-Back-BG-03");
+        EXPECT_EQ(GameSetting::Instance().cardback, "Card-Back-BG-03");
     }
     void ExpectNothingResumed() {
         EXPECT_TRUE(Control().GameInit());
@@ -109,15 +110,15 @@ TEST_F(SaveResumeTest, AGameSavedMidPlayResumesInASecondEngine) {
         Background();
         const std::string table1 = flow.Snapshot();
         const std::string figures = Figures();
-        EXPECT_NE(Stats::Instance()->TimeElapse(), 0);
+        EXPECT_NE(Stats::Instance().TimeElapse(), 0);
         EXPECT_EQ(Prefs().GetString("SaveHistory_GameType"), daily ? "1" : "0");
         if (daily) {
             EXPECT_EQ(Prefs().GetString("SaveHistory_DateTime"), "03/05/2026");
         }
 
         // The daily notice would be due, but a start that resumes a game never shows it.
-        GameSetting::Instance()->lastDailyNotice = "01/02/2020";
-        GameSetting::Instance()->Save();
+        GameSetting::Instance().lastDailyNotice = "01/02/2020";
+        GameSetting::Instance().Save();
 
         table.Reboot();
         table.Game().Step(2);
@@ -125,7 +126,7 @@ TEST_F(SaveResumeTest, AGameSavedMidPlayResumesInASecondEngine) {
         EXPECT_FALSE(Control().AutoPlaying());
         EXPECT_EQ(flow.Snapshot(), table1);
         EXPECT_EQ(Figures(), figures);
-        EXPECT_EQ(Stats::Instance()->Time(), Stats::FormatClock(Stats::Instance()->TimeElapse()));
+        EXPECT_EQ(Stats::Instance().Time(), Stats::FormatClock(Stats::Instance().TimeElapse()));
         EXPECT_EQ(Control().GetGameType(),
                   daily ? GameControl::GameType::daily : GameControl::GameType::normal);
         if (daily) {
@@ -134,30 +135,33 @@ TEST_F(SaveResumeTest, AGameSavedMidPlayResumesInASecondEngine) {
             EXPECT_EQ(Control().GameDateTime().year, 2026);
         }
         EXPECT_EQ(table.CheckInvariant(), "");
-        EXPECT_EQ(Control().uiControl->bottom->dailyNoticeShown, 0);
+        EXPECT_EQ(table.ScreenCalls().Count("OpenDailyNotice"), 0);
         // Nothing to undo, and the clock stays stopped until the next move.
         EXPECT_EQ(table.HistoryCount(), 0);
         table.Undo();
         EXPECT_EQ(flow.Snapshot(), table1);
         table.Game().StepSeconds(2);
         EXPECT_EQ(Figures(), figures);
-        const int moves = Stats::Instance()->Moves();
+        const int moves = Stats::Instance().Moves();
         table.PressStock();
         table.Settle();
-        EXPECT_EQ(Stats::Instance()->Moves(), moves + 1);
-        EXPECT_FALSE(Stats::Instance()->IsPaused());
+        EXPECT_EQ(Stats::Instance().Moves(), moves + 1);
+        EXPECT_FALSE(Stats::Instance().IsPaused());
 
         // A restart after the resume returns to the dealt layout.
         Control().RestartGame();
         table.Settle();
         EXPECT_EQ(table.Describe(10), "TS- QD- 9S- KH+");
         EXPECT_EQ(table.Pile(6)->Count(), 24);
+        // The next round starts with no game to resume; without the day's notice over the table.
+        GameSetting::Instance().lastDailyNotice.clear();
+        GameSetting::Instance().Save();
         table.Reboot();
     }
 }
 
 TEST_F(SaveResumeTest, AGameSavedBeforeItsFirstMoveResumesWithNothingCounted) {
-    CardDebug::Instance()->isDebugOn = true;
+    CardDebug::Instance().isDebugOn = true;
     Control().StartNewGame();
     ASSERT_TRUE(flow.WaitUntilFree());
     table.Game().PressBack();
@@ -165,7 +169,7 @@ TEST_F(SaveResumeTest, AGameSavedBeforeItsFirstMoveResumesWithNothingCounted) {
     table.Game().Step(2);
     EXPECT_FALSE(Control().GameInit());
     EXPECT_EQ(Figures(), "0 0 0");
-    EXPECT_EQ(Stats::Instance()->Time(), "00:00");
+    EXPECT_EQ(Stats::Instance().Time(), "00:00");
     EXPECT_EQ(table.Pile(6)->Count(), 24);
 }
 
@@ -266,17 +270,51 @@ TEST_F(SaveResumeTest, LeavingWhileTheResumeIsUnderWayKeepsTheSavedGame) {
     EXPECT_EQ(flow.Snapshot(), saved);
 }
 
-TEST_F(SaveResumeTest, AFreshDealLeavesNothingToResume) {
+// The new deal's first save replaces the old game: a kill right after the deal resumes the new deal, and
+// the abandoned game, already counted as lost, never comes back.
+TEST_F(SaveResumeTest, AFreshDealIsSavedAndResumes) {
     DealAndPlay();
     Background();
-    // A new deal clears the saved game although its pile keys stay.
+    Utils::SeedRandom(7);
     Control().StartNewGame();
     ASSERT_TRUE(flow.WaitUntilFree());
-    EXPECT_EQ(Prefs().GetString("Stats"), "");
+    table.Settle();
+    const std::string dealt = flow.Snapshot();
+    EXPECT_EQ(Prefs().GetString("Stats"), R"({"score":0,"moves":0,"timeElapse":0})");
     table.Reboot();
     table.Game().Step(2);
-    EXPECT_TRUE(Control().GameInit());
-    EXPECT_EQ(table.Pile(6)->Count(), 0);
+    table.Settle();
+    EXPECT_FALSE(Control().GameInit());
+    EXPECT_EQ(flow.Snapshot(), dealt);
+    EXPECT_EQ(TotalStats::Instance().GetDraw1Stats().gamePlayed, 1) << "the abandoned game, once";
+}
+
+// Quitting right after New Game (the app leaves while the deal runs) counts the abandoned game once and
+// leaves nothing of it to resume; a kill during the deal leaves the old game saved and not yet counted.
+TEST_F(SaveResumeTest, QuittingDuringANewDealCountsTheOldGameOnceAndNeverResumesIt) {
+    DealAndPlay();
+    Background();
+    Control().StartNewGame();
+    table.Game().Step(5);
+    table.Game().Engine().SetPaused(true);
+    table.Reboot();
+    table.Game().Step(2);
+    EXPECT_TRUE(Control().GameInit()) << "nothing to resume";
+    EXPECT_EQ(TotalStats::Instance().GetDraw1Stats().gamePlayed, 1);
+}
+
+TEST_F(SaveResumeTest, AKillDuringANewDealLeavesTheOldGameUncounted) {
+    DealAndPlay();
+    Background();
+    const std::string old = flow.Snapshot();
+    Control().StartNewGame();
+    table.Game().Step(5);
+    table.Reboot();
+    table.Game().Step(2);
+    table.Settle();
+    EXPECT_FALSE(Control().GameInit());
+    EXPECT_EQ(flow.Snapshot(), old);
+    EXPECT_EQ(TotalStats::Instance().GetDraw1Stats().gamePlayed, 0);
 }
 
 } // namespace

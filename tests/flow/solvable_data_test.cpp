@@ -12,8 +12,9 @@ namespace {
 
 using Suit = CardBase::Suit;
 
-const std::string kDebug = "3-2 |0-11 2-7 |2-6 2-12 3-4 |0-10 3-12 0-9 1-13 |1-4 0-1 3-10 2-2 3-9 |0-8 2-4 1-10 1-8 "
-                           "1-2 3-3 |1-12 2-5 2-3 1-7 0-5 3-13 0-4";
+const std::string kDebug =
+    "3-2 |0-11 2-7 |2-6 2-12 3-4 |0-10 3-12 0-9 1-13 |1-4 0-1 3-10 2-2 3-9 |0-8 2-4 1-10 1-8 "
+    "1-2 3-3 |1-12 2-5 2-3 1-7 0-5 3-13 0-4";
 
 TEST(CardSolvableRoundTest, DebugDealParsesIntoItsColumns) {
     const auto round = CardSolvableRound::Parse(kDebug);
@@ -84,10 +85,10 @@ protected:
 
 TEST_F(SolvableDataTest, TablesLoadOneEntryPerDeal) {
     Boot(kDebug + "\n\n" + kDebug + "\r\n", kDebug + "\n");
-    ASSERT_TRUE(SolvableData::Instance()->Loaded());
-    EXPECT_EQ(SolvableData::Instance()->dailyRoundList.size(), 2u);
-    EXPECT_EQ(SolvableData::Instance()->roundList.size(), 1u);
-    EXPECT_TRUE(SolvableData::Instance()->GetRandomtRound());
+    ASSERT_TRUE(SolvableData::Instance().Loaded());
+    EXPECT_EQ(SolvableData::Instance().dailyRoundList.size(), 2u);
+    EXPECT_EQ(SolvableData::Instance().roundList.size(), 1u);
+    EXPECT_TRUE(SolvableData::Instance().GetRandomtRound());
 }
 
 TEST_F(SolvableDataTest, DailyIndexWrapsPastTheTable) {
@@ -97,24 +98,27 @@ TEST_F(SolvableDataTest, DailyIndexWrapsPastTheTable) {
     auto tableOf = [](int count) {
         std::string text;
         for (int i = 0; i < count; ++i) {
-            text += "0-" + std::to_string(kFreeSpades[i % 6]) + " |" + kDebug.substr(kDebug.find('|') + 1) + "\n";
+            text +=
+                "0-" + std::to_string(kFreeSpades[i % 6]) + " |" + kDebug.substr(kDebug.find('|') + 1) + "\n";
         }
         return text;
     };
     Boot(tableOf(300), "");
-    auto rankAt = [](int index) { return SolvableData::Instance()->GetDailyRound(index)->cardList[0][0].rank; };
+    auto rankAt = [](int index) {
+        return SolvableData::Instance().GetDailyRound(index)->cardList[0][0].rank;
+    };
     EXPECT_EQ(rankAt(32), kFreeSpades[32 % 6]);
     EXPECT_EQ(rankAt(300), kFreeSpades[0]) << "day 300 of a 300-line table is entry 0";
     EXPECT_EQ(rankAt(301), kFreeSpades[1]);
-    EXPECT_FALSE(SolvableData::Instance()->GetRandomtRound()) << "an empty table deals nothing";
+    EXPECT_FALSE(SolvableData::Instance().GetRandomtRound()) << "an empty table deals nothing";
 }
 
 TEST_F(SolvableDataTest, InvalidLinesAreSkippedNotDealt) {
     Boot("not a deal\n" + kDebug + "\n", "1-1 |2-2\n");
-    const auto round = SolvableData::Instance()->GetDailyRound(0);
+    const auto round = SolvableData::Instance().GetDailyRound(0);
     ASSERT_TRUE(round);
     EXPECT_EQ(round->cardList[0][0], CardSolvableItem(Suit::Diamonds, 2));
-    EXPECT_FALSE(SolvableData::Instance()->GetRandomtRound());
+    EXPECT_FALSE(SolvableData::Instance().GetRandomtRound());
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(UndoTest, EachKindOfMoveIsTakenBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameSetting::Instance()->cardMode = c.cardMode;
+        GameSetting::Instance().cardMode = c.cardMode;
         table.Lay(c.piles);
         c.before(table);
         const std::string start = Piles();

@@ -65,18 +65,18 @@ TEST_F(WinRecordTest, StoredRecordsKeepTheirFormsInAReopenedStore) {
     StartOn("2024-03-07 10:00:00");
     won_games::WinNormal(table, 1320, 95, 402);
     Close();
-    GameSetting::Instance()->cardMode = 3;
+    GameSetting::Instance().cardMode = 3;
     won_games::WinDaily(table, *platform::DateTime::Parse("2024-03-05"), 880, 130, 402);
     Close();
-    GameSetting::Instance()->cardMode = 1;
+    GameSetting::Instance().cardMode = 1;
     // A begun game given up for a new deal is a loss.
     table.Control().StartNewGame();
     won_games::WaitForDeal(table);
     table.PressStock();
-    EXPECT_EQ(TotalStats::Instance()->GetDraw1Stats().WinPercentage(), "100%");
+    EXPECT_EQ(TotalStats::Instance().GetDraw1Stats().WinPercentage(), "100%");
     table.Control().StartNewGame();
     won_games::WaitForDeal(table);
-    EXPECT_EQ(TotalStats::Instance()->GetDraw1Stats().WinPercentage(), "50%");
+    EXPECT_EQ(TotalStats::Instance().GetDraw1Stats().WinPercentage(), "50%");
 
     StartOn("2024-03-07 10:30:00");
     EXPECT_EQ(Prefs().GetString("draw1ModelStats"),

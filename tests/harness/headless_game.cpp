@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/sdl_rasterizer.h"
 
+#include "platform/input/pointer_driver.h"
 #include "platform/log.h"
 #include "platform/time/time.h"
 
@@ -87,22 +88,15 @@ void HeadlessGame::StepSeconds(double seconds) {
 }
 
 void HeadlessGame::Tap(float x, float y) {
-    auto& input = engine_->GetInput();
-    input.InjectPointer({platform::PointerSample::Type::down, 0, x, y});
-    input.InjectPointer({platform::PointerSample::Type::up, 0, x, y});
-    Step();
+    platform::PointerDriver::Run(*engine_, platform::PointerDriver::Tap({x, y, 0}));
 }
 
 void HeadlessGame::Drag(float x1, float y1, float x2, float y2, int steps) {
-    auto& input = engine_->GetInput();
-    input.InjectPointer({platform::PointerSample::Type::down, 0, x1, y1});
-    Step();
-    for (int i = 1; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        input.InjectPointer({platform::PointerSample::Type::move, 0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
-        Step();
-    }
-    input.InjectPointer({platform::PointerSample::Type::up, 0, x2, y2});
+    platform::PointerDriver::Run(*engine_, platform::PointerDriver::Drag({x1, y1, 0}, {x2, y2, 0}, steps));
+}
+
+void HeadlessGame::PressKey(platform::Key key) {
+    engine_->GetInput().InjectKey(key);
     Step();
 }
 

@@ -36,11 +36,13 @@ public:
     void Step(std::int64_t frames = 1);
     // Runs frames until at least this much virtual time has passed.
     void StepSeconds(double seconds);
-    // Presses and releases at a window pixel on the next frame.
+    // Presses at a window pixel on one frame and lets go on the next; both frames run.
     void Tap(float x, float y);
-    // Presses at one point, moves there in a few frames and releases.
+    // Presses at one point, moves there in a few frames and releases; the frames run.
     void Drag(float x1, float y1, float x2, float y2, int steps = 6);
     void PressBack();
+    // Presses a key of keyboard play; the frame that reads it runs.
+    void PressKey(platform::Key key);
 
 private:
     std::string dataPath_;

@@ -4,6 +4,9 @@
 #include "flow/game_control.h"
 #include "flow/ui_auto_complete.h"
 #include "flow/ui_hint.h"
+#include "platform/input/pointer_driver.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
 #include "table/card_base.h"
@@ -75,15 +78,13 @@ bool HintHarness::StepUntil(const std::function<bool()>& done, double seconds) {
 void HintHarness::TapConfirm() {
     platform::Button* button = Offer().uiConfirm;
     ASSERT_NE(button, nullptr);
-    // World space is window pixels from the window's centre, y up.
-    const platform::Vec3 at = button->Object()->WorldPosition();
-    const auto size = table_.Game().Backend().Size();
-    table_.Game().Tap(static_cast<float>(size.width) / 2 + at.x, static_cast<float>(size.height) / 2 - at.y);
+    const auto* collider = button->Object()->GetComponent<platform::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    table_.Play(table_.Driver().TapObject(collider));
 }
 
 void HintHarness::TapFelt() {
-    const platform::Vec3 at = table_.ScreenOf({0, -560, 0});
-    table_.Game().Tap(at.x, at.y);
+    table_.Play(platform::PointerDriver::Tap(table_.ScreenOf({0, -560, 0})));
 }
 
 int HintHarness::Now() {

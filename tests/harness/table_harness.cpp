@@ -1,8 +1,10 @@
 #include "harness/table_harness.h"
 
+#include "bridges/ad_sdk.h"
 #include "core/utils.h"
 #include "flow/game_control.h"
-#include "platform/ui/ui_root.h"
+#include "platform/input/pointer_driver.h"
+#include "platform/ui/box_collider.h"
 #include "scenes/table_scene.h"
 #include "stats/stats.h"
 #include "table/card_base.h"
@@ -10,6 +12,7 @@
 #include "table/move_card_ctrl.h"
 #include "table/move_history.h"
 #include "table/move_rule.h"
+#include "ui/ui_control.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +26,6 @@ namespace harness {
 namespace {
 constexpr const char* kRanks = "A23456789TJQK";
 constexpr const char* kSuits = "DHSC";
-// The grab point's offset from a card's centre: left of the part a fan's next card covers, and below the
-// top edge, inside the strip a column's next card leaves visible.
-const platform::Vec3 kGrabOffset{-30, 57, 0};
 } // namespace
 
 TableHarness::TableHarness() = default;
@@ -39,25 +39,32 @@ void TableHarness::Start() {
 
 void TableHarness::Boot() {
     game_.Start();
-    if (beforeBuild) {
-        beforeBuild(game_.Engine());
-    }
-    control_ = TableScene::Build(game_.Engine().Scenes());
-    game_.Step();
+    Build();
 }
 
 void TableHarness::Reboot() {
     control_ = nullptr;
     game_.Restart();
+    Build();
+}
+
+void TableHarness::Build() {
     if (beforeBuild) {
         beforeBuild(game_.Engine());
     }
+    // The recording doubles go in before the table asks anything of them.
+    auto network = std::make_unique<RecordingAdNetwork>();
+    ads_ = network.get();
+    AdSdk::Instance().SetNetwork(std::move(network));
     control_ = TableScene::Build(game_.Engine().Scenes());
+    screens_ = dynamic_cast<UIControl*>(control_->screens);
+    screenCalls_ = std::make_unique<RecordingGameScreens>(control_->screens);
+    control_->screens = screenCalls_.get();
     game_.Step();
 }
 
 CardSlot* TableHarness::Pile(int index) const {
-    const auto& slots = MoveRule::Instance()->allCardSlot;
+    const auto& slots = MoveRule::Instance().allCardSlot;
     return index >= 0 && static_cast<size_t>(index) < slots.size() ? slots[static_cast<size_t>(index)]
                                                                    : nullptr;
 }
@@ -79,6 +86,10 @@ CardBase* TableHarness::Parse(const std::string& code, bool* faceUp) const {
     return control_->deck[static_cast<size_t>(s * 13 + r - 1)];
 }
 
+UIControl& TableHarness::Screens() const {
+    return *screens_;
+}
+
 CardBase* TableHarness::Card(const std::string& code) const {
     CardBase* card = Parse(code, nullptr);
     EXPECT_NE(card, nullptr) << "no card " << code;
@@ -86,7 +97,7 @@ CardBase* TableHarness::Card(const std::string& code) const {
 }
 
 void TableHarness::Lay(const std::map<int, std::string>& piles) {
-    std::vector<std::vector<GameControl::LaidCard>> laid(MoveRule::Instance()->allCardSlot.size());
+    std::vector<std::vector<GameControl::LaidCard>> laid(MoveRule::Instance().allCardSlot.size());
     for (const auto& [index, text] : piles) {
         std::istringstream words(text);
         std::string word;
@@ -126,13 +137,11 @@ void TableHarness::DealShuffled(std::uint32_t seed) {
 }
 
 platform::Vec3 TableHarness::ScreenOf(const platform::Vec3& ui) const {
-    // Cards and placement points share the table's frame, which sits at the UI root's origin.
-    platform::UiRoot* root = platform::UiRoot::Find(game_.Engine().Scenes());
-    return root->UiToScreen(ui);
+    return Driven(Driver().ScreenOf(ui), "a point");
 }
 
 platform::Vec3 TableHarness::GrabPoint(const CardBase* card) const {
-    return ScreenOf(card->GetPosition() + kGrabOffset);
+    return Driven(Driver().GrabPoint(card), "a grab point");
 }
 
 void TableHarness::TapCard(const std::string& code) {
@@ -140,25 +149,35 @@ void TableHarness::TapCard(const std::string& code) {
 }
 
 void TableHarness::TapCard(const CardBase* card) {
-    const platform::Vec3 at = GrabPoint(card);
-    game_.Tap(at.x, at.y);
+    Play(Driver().TapCard(card));
 }
 
 void TableHarness::DragCardTo(const CardBase* card, const platform::Vec3& target, int steps) {
-    const platform::Vec3 from = GrabPoint(card);
-    const platform::Vec3 to = ScreenOf(target + kGrabOffset);
-    game_.Drag(from.x, from.y, to.x, to.y, steps);
+    Play(Driver().DragCardTo(card, target, steps));
 }
 
 void TableHarness::DragCardToPile(const CardBase* card, int pile) {
-    CardSlot* target = Pile(pile);
-    const CardBase* top = target->GetTopCard();
-    DragCardTo(card, top != nullptr ? top->GetPosition() : target->GetPosition());
+    Play(Driver().DragCardToPile(card, Pile(pile)));
 }
 
 void TableHarness::PressStock() {
-    const platform::Vec3 at = ScreenOf(Pile(6)->GetPosition());
-    game_.Tap(at.x, at.y);
+    Play(Driver().TapStock());
+}
+
+void TableHarness::TapObject(const std::string& name) {
+    const platform::BoxCollider* collider = Driver().FindTappable(name, false);
+    ASSERT_NE(collider, nullptr) << "nothing tappable named " << name;
+    Play(Driver().TapObject(collider));
+}
+
+void TableHarness::Play(const std::optional<TableDriver::Frames>& frames) {
+    ASSERT_TRUE(frames.has_value()) << "the scene has no UI root to place the gesture by";
+    platform::PointerDriver::Run(game_.Engine(), *frames);
+}
+
+platform::Vec3 TableHarness::Driven(const std::optional<platform::Vec3>& at, const char* what) {
+    EXPECT_TRUE(at.has_value()) << "the scene has no UI root to place " << what << " by";
+    return at.value_or(platform::Vec3());
 }
 
 void TableHarness::Undo() {
@@ -195,27 +214,32 @@ std::vector<std::string> TableHarness::Sounds() {
     return names;
 }
 
+std::string TableHarness::LastSound() {
+    const std::vector<std::string> names = Sounds();
+    return names.empty() ? "(none)" : names.back();
+}
+
 bool TableHarness::Played(const std::string& name) {
     const std::vector<std::string> names = Sounds();
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 int TableHarness::Score() const {
-    return Stats::Instance()->Score();
+    return Stats::Instance().Score();
 }
 
 int TableHarness::Moves() const {
-    return Stats::Instance()->Moves();
+    return Stats::Instance().Moves();
 }
 
 int TableHarness::HistoryCount() const {
-    return MoveHistory::Instance()->Count();
+    return MoveHistory::Instance().Count();
 }
 
 std::string TableHarness::CheckInvariant() const {
     std::ostringstream problems;
     std::set<const CardBase*> seen;
-    const auto& slots = MoveRule::Instance()->allCardSlot;
+    const auto& slots = MoveRule::Instance().allCardSlot;
     if (slots.size() != 14) {
         problems << "there are " << slots.size() << " piles; ";
     }

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "harness/headless_game.h"
+#include "harness/recording_ad_network.h"
+#include "harness/recording_game_screens.h"
 #include "platform/scene/vec3.h"
+#include "table/table_driver.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CardBase;
 class CardSlot;
 class GameControl;
+class UIControl;
 
 namespace harness {
 
@@ -39,6 +45,11 @@ public:
 
     HeadlessGame& Game() { return game_; }
     GameControl& Control() { return *control_; }
+    // The switcher of the screens over the table: menu bar, win screen, message boxes.
+    UIControl& Screens() const;
+    // What the game asked of the ad network, and of the screens, since the table was built.
+    RecordingAdNetwork& Ads() { return *ads_; }
+    RecordingGameScreens& ScreenCalls() { return *screenCalls_; }
     // The pile at a move-record index (0-3 foundations, 5 waste, 6 stock, 7-13 columns).
     CardSlot* Pile(int index) const;
     // The card of a code such as "QC" or "TH".
@@ -50,6 +61,8 @@ public:
     // A seeded Klondike deal: column i gets i - 6 cards with only its top card face up, the rest is stock.
     void DealShuffled(std::uint32_t seed);
 
+    // The driver that places and builds every touch below, as the script commands use it.
+    TableDriver Driver() const { return TableDriver(game_.Engine()); }
     // The window pixel where the player grabs card: near its top left, the part a fan leaves visible.
     platform::Vec3 GrabPoint(const CardBase* card) const;
     // The window pixel of a point in the table's UI units.
@@ -63,6 +76,11 @@ public:
     void DragCardToPile(const CardBase* card, int pile);
     // Taps the stock's place: draws from a stock with cards, turns the waste over on an empty one.
     void PressStock();
+    // Taps the active object of that name that takes taps (a button), where a tap reaches it; also one whose
+    // collider is off for now, where it lies.
+    void TapObject(const std::string& name);
+    // Runs a gesture of the driver, a frame after each frame's samples; fails the test when there is none.
+    void Play(const std::optional<TableDriver::Frames>& frames);
     // Takes back the last move.
     void Undo();
     // Lets every animation finish (one second of frames).
@@ -73,6 +91,8 @@ public:
     // Runs two frames, so that sounds whose files were still loading have played, then returns the names
     // of the sounds played since the last Lay, oldest first ("place_card-wav").
     std::vector<std::string> Sounds();
+    // The last of Sounds(), or "(none)" when no sound played, so that a check fails rather than crashes.
+    std::string LastSound();
     // Whether Sounds() holds name.
     bool Played(const std::string& name);
     int Score() const;
@@ -86,7 +106,18 @@ public:
 
 private:
     CardBase* Parse(const std::string& code, bool* faceUp) const;
+    // The driver's point, or the origin with a failure when the scene could not place it.
+    static platform::Vec3 Driven(const std::optional<platform::Vec3>& at, const char* what);
 
+    // Builds the table on the running engine with the recording doubles in place; one frame runs.
+    void Build();
+
+    // Declared before the engine so that it outlives it: the controller may still call the screens as the
+    // engine shuts down.
+    std::unique_ptr<RecordingGameScreens> screenCalls_;
+    // Owned by the engine's ad SDK.
+    RecordingAdNetwork* ads_ = nullptr;
+    UIControl* screens_ = nullptr;
     // Mutable so that the reading helpers can reach the engine's scene.
     mutable HeadlessGame game_;
     GameControl* control_ = nullptr;

@@ -245,5 +245,14 @@ TEST_F(AnimationTest, DestroyingDuringPlaybackLeavesNoRegistration) {
     game.Step(3);
 }
 
+// The scenes register their clips as they are built; a new engine starts with none from the last one.
+TEST_F(AnimationTest, ANewEngineStartsWithAnEmptyLibrary) {
+    AnimationLibrary::Shared().Register(AnimationClip("AM_Left_Over"));
+    ASSERT_NE(AnimationLibrary::Shared().Find("AM_Left_Over"), nullptr);
+    game.Restart();
+    EXPECT_EQ(AnimationLibrary::Shared().Find("AM_Left_Over"), nullptr);
+    EXPECT_EQ(AnimationLibrary::Shared().Count(), 0u);
+}
+
 } // namespace
 } // namespace platform

@@ -113,6 +113,36 @@ TEST_F(LocalizationTest, AnUnclosedQuoteRunsToTheEndWithAWarning) {
     EXPECT_EQ(warnings_.size(), 1u);
 }
 
+TEST_F(LocalizationTest, FindsALanguageByNameDisplayNameOrLocaleCode) {
+    ASSERT_TRUE(table_.LoadCsv("KEY,English,French,ChineseTraditional\n"
+                               "language,English,Fran\xC3\xA7"
+                               "ais,\xE7\xB9\x81\xE9\xAB\x94\xE4\xB8\xAD\xE6\x96\x87\n"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"French", "French"},
+        {"french", "French"},
+        {"Fran\xC3\xA7"
+         "ais",
+         "French"},
+        {"fr", "French"},
+        {"fr_FR", "French"},
+        {"fr-CA", "French"},
+        {"fr_FR.UTF-8", "French"},
+        {"zh_TW", "ChineseTraditional"},
+        {"\xE7\xB9\x81\xE9\xAB\x94\xE4\xB8\xAD\xE6\x96\x87", "ChineseTraditional"},
+        {"EN", "English"},
+        // Not in this table, or no language at all.
+        {"de", ""},
+        {"zh_CN", ""},
+        {"Klingon", ""},
+        {"f", ""},
+        {"fr_", ""},
+        {"", ""},
+    };
+    for (const auto& [text, language] : cases) {
+        EXPECT_EQ(table_.FindLanguage(text), language) << text;
+    }
+}
+
 TEST(LocalizationEmptyTest, AnswersEmptyBeforeLoading) {
     Localization table;
     EXPECT_TRUE(table.Languages().empty());

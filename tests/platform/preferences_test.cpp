@@ -1,6 +1,7 @@
 #include "platform/storage/preferences.h"
 
 #include "platform/log.h"
+#include "platform/storage/commit_hook.h"
 
 #include <gtest/gtest.h>
 
@@ -490,6 +491,91 @@ TEST_F(PreferencesTest, UnopenablePathFailsAndKeepsValuesInMemory) {
     prefs.SetInt("k", 3);
     prefs.Save();
     EXPECT_EQ(prefs.GetInt("k"), 3);
+}
+
+// Stands for the disk: refuses writes while told to, as a read-only file or a full disk would, and counts
+// the commits that reached the file.
+class Disk : public platform::CommitHook {
+public:
+    bool writable = true;
+    int commits = 0;
+    bool AllowWrite() override { return writable; }
+    void Committed() override { ++commits; }
+};
+
+// A store the game cannot write is still read; changes live in memory, the store says it cannot write (one
+// log line however often it fails), and the first save that can write puts the whole store on disk.
+TEST_F(PreferencesTest, AStoreThatCannotBeWrittenIsReadAndWrittenLater) {
+    {
+        Preferences prefs;
+        ASSERT_TRUE(prefs.Open(path_));
+        prefs.SetInt("wins", 4);
+        prefs.SetString("name", "x");
+        prefs.SetInt("gone", 1);
+        prefs.Save();
+    }
+    Disk disk;
+    disk.writable = false;
+    Preferences prefs;
+    prefs.SetCommitHook(&disk);
+    EXPECT_FALSE(prefs.Open(path_));
+    EXPECT_FALSE(prefs.CanWrite());
+    EXPECT_EQ(prefs.GetInt("wins"), 4) << "read although it cannot be written";
+    EXPECT_EQ(prefs.GetString("name"), "x");
+    prefs.SetInt("wins", 5);
+    prefs.DeleteKey("gone");
+    prefs.Save();
+    prefs.Save();
+    EXPECT_FALSE(prefs.CanWrite());
+    EXPECT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(prefs.GetInt("wins"), 5);
+
+    disk.writable = true;
+    prefs.Save();
+    EXPECT_TRUE(prefs.CanWrite());
+    EXPECT_EQ(disk.commits, 1);
+    prefs.SetCommitHook(nullptr);
+    prefs.Close();
+    Preferences again;
+    ASSERT_TRUE(again.Open(path_));
+    EXPECT_EQ(again.GetInt("wins"), 5);
+    EXPECT_EQ(again.GetString("name"), "x");
+    EXPECT_FALSE(again.HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsChangesUntilACommitLands) {
+    Disk disk;
+    Preferences prefs;
+    prefs.SetCommitHook(&disk);
+    ASSERT_TRUE(prefs.Open(path_));
+    prefs.SetInt("a", 1);
+    prefs.Save();
+    EXPECT_EQ(disk.commits, 1);
+    EXPECT_TRUE(prefs.CanWrite());
+
+    disk.writable = false;
+    prefs.SetInt("b", 2);
+    prefs.Save();
+    {
+        Preferences::Transaction group(prefs);
+        prefs.SetInt("c", 3);
+        EXPECT_TRUE(group.Commit());
+    }
+    EXPECT_FALSE(prefs.CanWrite());
+    EXPECT_EQ(prefs.GetInt("c"), 3);
+    EXPECT_EQ(disk.commits, 1);
+
+    disk.writable = true;
+    prefs.SetInt("d", 4);
+    prefs.Save();
+    EXPECT_TRUE(prefs.CanWrite());
+    prefs.SetCommitHook(nullptr);
+    prefs.Close();
+    Preferences again;
+    ASSERT_TRUE(again.Open(path_));
+    for (const char* key : {"a", "b", "c", "d"}) {
+        EXPECT_TRUE(again.HasKey(key)) << key;
+    }
 }
 
 } // namespace

@@ -115,6 +115,49 @@ TEST_F(SceneTest, ComponentCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(events, (std::vector<std::string>{"s.Start", "s.Update", "s.LateUpdate"}));
 }
 
+// During its Update, switches another object off, another on, and moves a third before itself.
+class Switcher : public Component {
+public:
+    SceneObject* off = nullptr;
+    SceneObject* on = nullptr;
+    SceneObject* forward = nullptr;
+
+protected:
+    void Update() override {
+        off->SetActive(false);
+        on->SetActive(true);
+        forward->SetSiblingIndex(0);
+        events.push_back("switched");
+    }
+};
+
+TEST_F(SceneTest, PhasesSeeActivityChangesFromTheNextPhaseOn) {
+    SceneObject* switcher = Scenes().CreateObject("switcher");
+    SceneObject* off = Scenes().CreateObject("off");
+    off->AddComponent<Recorder>("off");
+    SceneObject* on = Scenes().CreateObject("on");
+    on->AddComponent<Recorder>("on");
+    SceneObject* forward = Scenes().CreateObject("forward");
+    forward->AddComponent<Recorder>("fwd");
+    game.Step(); // all started
+    on->SetActive(false);
+    auto* s = switcher->AddComponent<Switcher>();
+    s->off = off;
+    s->on = on;
+    s->forward = forward;
+    events.clear();
+    game.Step(); // the switcher starts and switches
+    // Off is skipped at once in the phase that switched it off; on rejoins in the next phase, LateUpdate,
+    // where the moved object already comes first.
+    EXPECT_EQ(events, (std::vector<std::string>{"off.OnDisable", "on.OnEnable", "switched", "fwd.Update",
+                                                "fwd.LateUpdate", "on.LateUpdate"}));
+    events.clear();
+    s->SetEnabled(false);
+    game.Step();
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"fwd.Update", "on.Update", "fwd.LateUpdate", "on.LateUpdate"}));
+}
+
 TEST_F(SceneTest, SceneLoadKeepsOnlySurvivors) {
     Scenes().RegisterScene("next", [](platform::SceneManager& scene) { scene.CreateObject("built"); });
     SceneObject* keeper = Scenes().CreateObject("keeper");

@@ -117,4 +117,43 @@ TEST_F(UiTest, DrawListFollowsDrawOrderAndAlpha) {
     EXPECT_FLOAT_EQ(list.items[2].source.w, 24);
 }
 
+// The renderer keeps what it found in the tree and in the atlases between frames: each kind of change
+// shows in the next list.
+TEST_F(UiTest, DrawListFollowsChangesToTheTreeAndTheAtlases) {
+    SceneObject* a = Button("a", 0, 0, 100, 100);
+    SceneObject* b = Button("b", 300, 0, 100, 100);
+    SceneObject* clipper = root->CreateChild("clipper");
+    auto* panel = clipper->AddComponent<platform::Panel>();
+    panel->SetClipping({-50, -50, 100, 100});
+    auto* sprite = a->GetComponent<platform::Sprite>();
+    sprite->SetSpriteName("Later");
+    ASSERT_EQ(game.Engine().BuildDrawList().items.size(), 2u);
+    EXPECT_EQ(game.Engine().BuildDrawList().items[0].texture, nullptr) << "no atlas holds Later yet";
+
+    b->SetActive(false);
+    EXPECT_EQ(game.Engine().BuildDrawList().items.size(), 1u);
+    b->SetActive(true);
+    b->GetComponent<platform::Sprite>()->SetEnabled(false);
+    EXPECT_EQ(game.Engine().BuildDrawList().items.size(), 1u);
+    b->GetComponent<platform::Sprite>()->SetEnabled(true);
+
+    // Moved under the clipping panel, b is left out (it lies outside the clip); a stays unclipped.
+    b->SetParent(clipper, true);
+    ASSERT_EQ(game.Engine().BuildDrawList().items.size(), 1u);
+    EXPECT_FALSE(game.Engine().BuildDrawList().items[0].clipped);
+    a->SetParent(clipper, true);
+    ASSERT_EQ(game.Engine().BuildDrawList().items.size(), 1u);
+    EXPECT_TRUE(game.Engine().BuildDrawList().items[0].clipped);
+
+    auto later = std::make_shared<platform::SpriteAtlas>(
+        "Later", std::make_shared<platform::Texture>(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)), 1.0f);
+    later->Add({"Later", {0, 0, 8, 8}, {0, 0, 0, 0}});
+    game.Engine().GetResources().RegisterAtlas(later);
+    const platform::DrawList& list = game.Engine().BuildDrawList();
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_NE(list.items[0].texture, nullptr) << "the sprite found its atlas once it was registered";
+    sprite->SetSpriteName("Panel");
+    EXPECT_FLOAT_EQ(game.Engine().BuildDrawList().items[0].source.w, 40) << "a new name, a new region";
+}
+
 } // namespace

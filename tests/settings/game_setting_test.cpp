@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 class GameSettingTest : public testing::Test {
@@ -13,7 +16,7 @@ protected:
 };
 
 TEST_F(GameSettingTest, FreshInstallReadsTheDefaults) {
-    const GameSetting& s = *GameSetting::Instance();
+    const GameSetting& s = GameSetting::Instance();
     EXPECT_EQ(s.hint, 1);
     EXPECT_EQ(s.sound, 1);
     EXPECT_EQ(s.cardMode, 1);
@@ -33,7 +36,7 @@ TEST_F(GameSettingTest, FreshInstallReadsTheDefaults) {
 }
 
 TEST_F(GameSettingTest, SettersSaveOnlyAChange) {
-    GameSetting& s = *GameSetting::Instance();
+    GameSetting& s = GameSetting::Instance();
     // A stray stored value shows whether a save (which writes every key) happened.
     Prefs().SetInt("hint", 7);
     struct Case {
@@ -60,15 +63,115 @@ TEST_F(GameSettingTest, SettersSaveOnlyAChange) {
     }
 }
 
+// A damaged store (edited by hand, written by a broken build) must not reach the screens: each value is
+// read back in range, logged, and written back corrected, while the other keys keep what they held.
+TEST_F(GameSettingTest, DamagedValuesAreReadBackInRangeAndWrittenBack) {
+    struct IntCase {
+        const char* key;
+        int stored;
+        int read;
+    };
+    const IntCase ints[] = {
+        {"style", 7, 0},
+        {"style", -1, 0},
+        {"style", 1, 1},
+        {"cardMode", 0, 1},
+        {"cardMode", -3, 1},
+        {"cardMode", 2, 1},
+        {"cardMode", 3, 3},
+        {"cardMode", 2147483647, 1},
+        {"hint", 7, 0},
+        {"hint", -2147483647 - 1, 0},
+        {"sound", 9, 1},
+        {"sound", 0, 0},
+        {"leftHanded", 2, 0},
+        {"notify", -1, 0},
+        {"googleSigned", 5, 0},
+        {"orientation", 3, 2},
+        {"orientation", -1, 2},
+        {"orientation", 1, 1},
+        {"rateNotice", 4, 1},
+        {"rateNotice", 10, 10},
+        {"firstPlay", 0, 1},
+        {"firstPlay", 2147483647, 6},
+        {"firstPlay", -5, 1},
+        {"inviteNotice", 3, 1},
+        {"newCardbackNotice", -1, 1},
+        {"newInviteCardbackNotice", 2, 1},
+        {"timeMoves", 9, 1},
+        {"scoring", -9, 1},
+    };
+    const auto field = [](const GameSetting& s, const std::string& key) {
+        const std::map<std::string, int> values = {
+            {"style", s.style},
+            {"cardMode", s.cardMode},
+            {"hint", s.hint},
+            {"sound", s.sound},
+            {"leftHanded", s.leftHanded},
+            {"notify", s.notify},
+            {"googleSigned", s.googleSigned},
+            {"orientation", s.orientation},
+            {"rateNotice", s.rateNotice},
+            {"firstPlay", s.firstPlay},
+            {"inviteNotice", s.inviteNotice},
+            {"newCardbackNotice", s.newCardbackNotice},
+            {"newInviteCardbackNotice", s.newInviteCardbackNotice},
+            {"timeMoves", s.timeMoves},
+            {"scoring", s.scoring},
+        };
+        return values.at(key);
+    };
+    for (const IntCase& c : ints) {
+        Prefs().DeleteAll();
+        Prefs().SetString("language", "French");
+        Prefs().SetInt(c.key, c.stored);
+        Prefs().Save();
+        game.Restart();
+        EXPECT_EQ(field(GameSetting::Instance(), c.key), c.read) << c.key << " " << c.stored;
+        EXPECT_EQ(Prefs().GetInt(c.key), c.read) << c.key << " " << c.stored << " is written back";
+        EXPECT_EQ(GameSetting::Instance().language, "French") << "the other keys are kept";
+    }
+
+    struct TextCase {
+        const char* key;
+        std::string stored;
+        std::string read;
+    };
+    const TextCase texts[] = {
+        {"cardback", std::string(16 << 20, 'x'), "Card-Back-BG-01"},
+        {"cardback", "", "Card-Back-BG-01"},
+        {"cardback", "Card-Back-BG-07", "Card-Back-BG-07"},
+        {"language", std::string(1000, 'y'), ""},
+        {"backdrop", "", "BG01"},
+        {"backdrop", std::string(5000, '/'), "BG01"},
+        {"lastDailyNotice", "yesterday", ""},
+        {"lastDailyNotice", "03/07/2024", "03/07/2024"},
+    };
+    const auto text = [](const GameSetting& s, const std::string& key) {
+        return key == "cardback"   ? s.cardback
+               : key == "language" ? s.language
+               : key == "backdrop" ? s.backdrop
+                                   : s.lastDailyNotice;
+    };
+    for (const TextCase& c : texts) {
+        Prefs().DeleteAll();
+        Prefs().SetString(c.key, c.stored);
+        Prefs().Save();
+        game.Restart();
+        EXPECT_EQ(text(GameSetting::Instance(), c.key), c.read) << c.key << " of " << c.stored.size();
+        EXPECT_EQ(Prefs().GetString(c.key), c.read) << c.key << " of " << c.stored.size();
+    }
+}
+
 TEST_F(GameSettingTest, ValuesSurviveARestart) {
-    GameSetting& s = *GameSetting::Instance();
+    GameSetting& s = GameSetting::Instance();
     s.cardMode = 3;
     s.inviteNotice = 0;
     s.lastDailyNotice = "03/07/2024";
     s.Save();
     s.SetBackdrop("/data/BG/my picture.png");
     game.Restart();
-    const GameSetting& again = *GameSetting::Instance();
+    const GameSetting& again = GameSetting::Instance();
     EXPECT_EQ(again.cardMode, 3);
     EXPECT_EQ(again.inviteNotice, 0);
     EXPECT_EQ(again.lastDailyNotice, "03/07/2024");

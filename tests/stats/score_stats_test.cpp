@@ -14,7 +14,7 @@ protected:
         game.Start();
         game.Engine().Clock().SetLocal(*platform::DateTime::Parse(when));
     }
-    ScoreStats& Scores() { return *ScoreStats::Instance(); }
+    ScoreStats& Scores() { return ScoreStats::Instance(); }
     std::vector<int> StatusScores() {
         std::vector<int> out;
         for (const auto& d : Scores().Get7DaysStatus())
@@ -77,6 +77,31 @@ TEST_F(ScoreStatsTest, TheWindowHoldsOnlyWhileEveryDayIsWon) {
         const std::string today = ScoreStats::Today();
         EXPECT_EQ(Scores().Get7DaysStatus().front().date == today, !c.keeps) << c.what;
     }
+}
+
+// A stored list or status with figures out of range, or with dates the game never writes, comes back in
+// range: the list keeps its readable entries, a status that is not seven days opens a new window.
+TEST_F(ScoreStatsTest, ExtremeStoredEntriesAreHeldInRange) {
+    Scores().SetTodayScore(500, 90, 200);
+    game.Engine().Prefs().SetString(ScoreStats::kScoreListKey,
+                                    R"([{"score":2147483647,"moves":-1,"time":5,"date":"2024-3-7"},)"
+                                    R"({"score":1,"moves":1,"time":1,"date":")" +
+                                        std::string(100000, '9') + R"("}])");
+    game.Engine().Prefs().Save();
+    StartOn("2024-03-07 11:00:00");
+    ASSERT_EQ(Scores().scoreDataList.size(), 1u);
+    EXPECT_EQ(Scores().scoreDataList[0].score, 1000000000);
+    EXPECT_EQ(Scores().scoreDataList[0].moves, 0);
+    EXPECT_EQ(game.Engine().Prefs().GetString(ScoreStats::kScoreListKey),
+              R"([{"score":1000000000,"moves":0,"time":5,"date":"2024-3-7"}])");
+    EXPECT_EQ(StatusScores()[0], 500);
+
+    game.Engine().Prefs().SetString(ScoreStats::kDay7Key,
+                                    R"([{"score":-1,"moves":0,"time":0,"date":"2024-3-7"}])");
+    game.Engine().Prefs().Save();
+    StartOn("2024-03-07 12:00:00");
+    EXPECT_EQ(StatusScores(), std::vector<int>(7, 0)) << "a new window";
+    EXPECT_TRUE(Scores().scoreDataList.empty());
 }
 
 } // namespace

@@ -9,7 +9,7 @@ class StatsTest : public testing::Test {
 protected:
     void SetUp() override {
         game.Start();
-        stats = Stats::Instance();
+        stats = &Stats::Instance();
     }
 
     void Wait(double seconds) { game.Engine().Clock().Advance(seconds); }

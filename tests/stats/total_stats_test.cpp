@@ -8,7 +8,7 @@ namespace {
 class TotalStatsTest : public testing::Test {
 protected:
     void SetUp() override { game.Start(); }
-    TotalStats& Totals() { return *TotalStats::Instance(); }
+    TotalStats& Totals() { return TotalStats::Instance(); }
     harness::HeadlessGame game;
 };
 
@@ -108,6 +108,47 @@ TEST_F(TotalStatsTest, RecordsSurviveARestartAndDamageFallsBack) {
     EXPECT_EQ(Totals().GetDraw3Stats().gamePlayed, 0);
     EXPECT_EQ(game.Engine().Prefs().GetString("draw3ModelStats"), "{not json")
         << "kept until the next change";
+}
+
+} // namespace
+
+namespace {
+
+// Extreme stored figures (a hand-edited store) are held in range when read, written back, and the next
+// game's arithmetic cannot overflow.
+TEST_F(TotalStatsTest, ExtremeStoredFiguresAreHeldInRange) {
+    struct Case {
+        const char* stored;
+        TotalStats::Stats read;
+    };
+    const Case cases[] = {
+        {R"({"gamePlayed":2147483647,"gameWon":2147483647,"winningStreak":2147483647,"lastGameResult":true,)"
+         R"("bestMoves":2147483647,"bestScore":2147483647,"bestTime":2147483647,"cumulativeScore":2147483647})",
+         {1000000000, 1000000000, 1000000000, true, 1000000000, 1000000000, 1000000000, 1000000000}},
+        {R"({"gamePlayed":-5,"gameWon":-1,"winningStreak":-3,"lastGameResult":false,)"
+         R"("bestMoves":-1,"bestScore":-2147483648,"bestTime":-60,"cumulativeScore":-7})",
+         {0, 0, 0, false, 0, 0, 0, 0}},
+        {R"({"gamePlayed":3,"gameWon":9,"winningStreak":12,"lastGameResult":true,)"
+         R"("bestMoves":90,"bestScore":700,"bestTime":200,"cumulativeScore":900})",
+         {3, 3, 3, true, 90, 700, 200, 900}},
+    };
+    for (const Case& c : cases) {
+        game.Engine().Prefs().SetString(TotalStats::kDraw1Key, c.stored);
+        game.Engine().Prefs().SetString(TotalStats::kDraw3Key, c.stored);
+        game.Engine().Prefs().Save();
+        game.Restart();
+        const TotalStats::Stats& s = Totals().GetDraw1Stats();
+        EXPECT_EQ(platform::ToJson(s), platform::ToJson(c.read)) << c.stored;
+        EXPECT_EQ(game.Engine().Prefs().GetString(TotalStats::kDraw1Key), platform::ToJson(c.read))
+            << "written back";
+        const TotalStats::Stats total = Totals().GetTotalStats();
+        EXPECT_GE(total.gamePlayed, 0);
+        EXPECT_GE(total.cumulativeScore, 0);
+        Totals().SetGameStats(1, true, 2147483647, 5, 5);
+        EXPECT_GE(Totals().GetDraw1Stats().gamePlayed, c.read.gamePlayed);
+        EXPECT_GE(Totals().GetDraw1Stats().cumulativeScore, c.read.cumulativeScore);
+        EXPECT_LE(Totals().GetDraw1Stats().gameWon, Totals().GetDraw1Stats().gamePlayed);
+    }
 }
 
 } // namespace

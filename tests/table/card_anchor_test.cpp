@@ -87,7 +87,9 @@ TEST_F(CardAnchorTest, PortraitColumnSqueezesOnlyPastTheLimit) {
 TEST_F(CardAnchorTest, LandscapeLowersTheLimitAtTheNextRefresh) {
     table.Lay({{7, Column(0, 13)}});
     EXPECT_FLOAT_EQ(column->flipCardSpace, 50);
+    // The window turns wide: the watcher switches to the landscape layout, whose limit is 700.
     table.Game().Backend().SetSize({1280, 720});
+    table.Game().StepSeconds(0.2);
     column->SetRefresh();
     table.Game().Step();
     // 128 + 650 = 778 against 700: 78 over, shared by 12 gaps.

@@ -129,15 +129,22 @@ TEST_F(CardBaseTest, ShakeEndsIdleAndStopShakingPutsTheCardBack) {
     EXPECT_EQ(card->Shake()->Object()->LocalPosition().x, 0);
 }
 
-TEST_F(CardBaseTest, MoveAtDoubleSpeedHalvesTheDurationUntilReset) {
+TEST_F(CardBaseTest, EachMoveAtDoubleSpeedTakesHalfTheCardsDuration) {
     CardBase* card = table.Card("5H");
-    EXPECT_FLOAT_EQ(card->tweenPosition->duration, 0.2f);
+    EXPECT_FLOAT_EQ(card->MoveDuration(), 0.2f);
     card->MoveTo({10, 0, 0}, 2);
     card->MoveTo({20, 0, 0}, 2);
-    EXPECT_FLOAT_EQ(card->tweenPosition->duration, 0.05f);
+    EXPECT_FLOAT_EQ(card->tweenPosition->duration, 0.1f) << "the second move is as fast as the first";
+    EXPECT_FLOAT_EQ(card->MoveDuration(), 0.2f);
     EXPECT_EQ(card->myPosition, Vec3(20, 0, 0));
-    table.Game().StepSeconds(0.1);
+    table.Game().StepSeconds(0.05);
+    EXPECT_TRUE(card->Flying());
+    table.Game().StepSeconds(0.06);
+    EXPECT_FALSE(card->Flying());
     EXPECT_EQ(card->GetPosition(), Vec3(20, 0, 0));
+    // A move at speed 1 afterwards takes the whole duration again.
+    card->MoveTo({0, 0, 0}, 1);
+    EXPECT_FLOAT_EQ(card->tweenPosition->duration, 0.2f);
 }
 
 TEST_F(CardBaseTest, SetPositionPlacesAtOnceAndEndsAFlight) {

@@ -1,8 +1,10 @@
 #include "flow/game_control.h"
 #include "harness/table_harness.h"
+#include "platform/input/input.h"
 #include "settings/game_setting.h"
 #include "table/card_base.h"
 #include "table/card_draw.h"
+#include "table/card_slot.h"
 #include "table/move_history.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ TEST_F(CardDrawTest, DrawOneOntoAnEmptyWasteLandsRight) {
     EXPECT_EQ(table.Describe(5), "5H+");
     EXPECT_EQ(table.Describe(6), "9C-");
     EXPECT_EQ(table.Card("5H")->GetPosition(), waste->rightSlot);
-    EXPECT_EQ(table.Sounds().back(), "draw_card1-wav");
+    EXPECT_EQ(table.LastSound(), "draw_card1-wav");
     // A draw counts as a move that earns nothing.
     EXPECT_EQ(table.Moves(), 1);
     EXPECT_EQ(table.Score(), 0);
@@ -66,28 +68,28 @@ TEST_F(CardDrawTest, ThreeDrawOneTapsFanTheCardsAndOnlyTheLastCanBeTouched) {
 }
 
 TEST_F(CardDrawTest, DrawThreeWithTwoLeftDrawsTwo) {
-    GameSetting::Instance()->cardMode = 3;
+    GameSetting::Instance().cardMode = 3;
     table.Lay({{6, "5H- 9C-"}});
     table.PressStock();
-    EXPECT_EQ(table.Sounds().back(), "draw_card3-wav");
+    EXPECT_EQ(table.LastSound(), "draw_card3-wav");
     table.Settle();
     EXPECT_EQ(table.Describe(5), "5H+ 9C+");
     EXPECT_EQ(table.Card("5H")->GetPosition(), waste->centerSlot);
     EXPECT_EQ(table.Card("9C")->GetPosition(), waste->rightSlot);
     ASSERT_EQ(table.HistoryCount(), 1);
-    EXPECT_EQ(MoveHistory::Instance()->Get().back().count, 2);
-    EXPECT_TRUE(MoveHistory::Instance()->Get().back().reverse);
+    EXPECT_EQ(MoveHistory::Instance().Get().back().count, 2);
+    EXPECT_TRUE(MoveHistory::Instance().Get().back().reverse);
 }
 
 TEST_F(CardDrawTest, DrawThreeFromOneCardPlaysTheDrawOneSound) {
-    GameSetting::Instance()->cardMode = 3;
+    GameSetting::Instance().cardMode = 3;
     table.Lay({{6, "5H-"}});
     table.PressStock();
-    EXPECT_EQ(table.Sounds().back(), "draw_card1-wav");
+    EXPECT_EQ(table.LastSound(), "draw_card1-wav");
 }
 
 TEST_F(CardDrawTest, DrawThreeMovesTheOldFanLeft) {
-    GameSetting::Instance()->cardMode = 3;
+    GameSetting::Instance().cardMode = 3;
     table.Lay({{6, "AH- 2H- 3H- 4H- 5H- 6H-"}});
     table.PressStock();
     table.Settle();
@@ -107,7 +109,7 @@ TEST_F(CardDrawTest, DrawThreeMovesTheOldFanLeft) {
 }
 
 TEST_F(CardDrawTest, UndoOfADrawThreeRestoresTheStockOrder) {
-    GameSetting::Instance()->cardMode = 3;
+    GameSetting::Instance().cardMode = 3;
     table.Lay({{6, "5H- 9C- 2D- KS-"}});
     table.PressStock();
     table.Settle();
@@ -143,7 +145,7 @@ TEST_F(CardDrawTest, PressingTheEmptyStockTurnsTheWasteOver) {
     EXPECT_EQ(table.Pile(6)->GetTopCard(), table.Card("7D"));
     EXPECT_EQ(table.Score(), 5);
     ASSERT_EQ(table.HistoryCount(), 1);
-    const Move move = MoveHistory::Instance()->Get().back();
+    const Move move = MoveHistory::Instance().Get().back();
     EXPECT_EQ(move.from, 5);
     EXPECT_EQ(move.to, 6);
     EXPECT_EQ(move.count, 3);
@@ -207,6 +209,44 @@ TEST_F(CardDrawTest, DroppedTopCardOpensTheFan) {
     EXPECT_EQ(table.Card("9C")->GetPosition(), waste->rightSlot);
     EXPECT_EQ(table.Card("5S")->GetPosition(), waste->centerSlot);
     EXPECT_EQ(table.Score(), 5);
+}
+
+TEST_F(CardDrawTest, QuickTapsOnTheStockEachDrawACard) {
+    // A finger tapping about six times a second presses while the card drawn before still flies off the
+    // stock; every tap draws.
+    table.Lay({{6, "AH- 2H- 3H- 4H- 5H- 6H- 7H- 8H-"}, {7, "KS+"}});
+    platform::Input& input = table.Game().Engine().GetInput();
+    for (int i = 0; i < 8; ++i) {
+        const platform::Vec3 at = table.ScreenOf(table.Pile(6)->GetPosition());
+        input.InjectPointer({platform::PointerSample::Type::down, 0, at.x, at.y});
+        table.Game().StepSeconds(0.08);
+        input.InjectPointer({platform::PointerSample::Type::up, 0, at.x, at.y});
+        table.Game().StepSeconds(0.08);
+    }
+    table.Settle();
+    EXPECT_EQ(table.Describe(5), "AH+ 2H+ 3H+ 4H+ 5H+ 6H+ 7H+ 8H+");
+    EXPECT_EQ(table.Describe(6), "");
+    EXPECT_EQ(table.Moves(), 8);
+}
+
+} // namespace
+
+namespace {
+
+// A drag of the waste's old top card just after a draw (the new card still in flight) once took the new
+// card along and landed both: a five on a five. The press finds the old card covered and lifts nothing.
+TEST_F(CardDrawTest, ADragJustAfterADrawLiftsOnlyWhatTheRulesAllow) {
+    for (int frames : {0, 1, 2}) {
+        table.Lay({{5, "5H+"}, {6, "5S-"}, {7, "6C+"}});
+        table.PressStock();
+        table.Game().Step(frames);
+        table.DragCardToPile(table.Card("5H"), 7);
+        table.Settle();
+        EXPECT_EQ(table.Describe(7), "6C+") << frames << " frames after the draw";
+        EXPECT_EQ(table.Describe(5), "5H+ 5S+") << frames << " frames after the draw";
+        EXPECT_EQ(table.Card("5H")->slot, table.Pile(5));
+        EXPECT_EQ(table.Card("5S")->slot, table.Pile(5));
+    }
 }
 
 } // namespace

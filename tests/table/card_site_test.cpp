@@ -110,4 +110,18 @@ TEST_F(CardSiteTest, UndoneMoveBringsTheCardBackWithoutTheEffect) {
     EXPECT_EQ(table.Score(), 0);
 }
 
+// A card tapped onto a foundation is still flying when the card under it is dragged away;
+// only a pile's top card may leave a foundation, so nothing is lifted.
+TEST_F(CardSiteTest, ADragOfAFoundationCardCoveredInFlightLiftsNothing) {
+    for (int frames : {0, 1, 2}) {
+        table.Lay({{0, "AH+"}, {7, "2S+"}, {8, "2H+"}});
+        table.TapCard("2H");
+        table.Game().Step(frames);
+        table.DragCardToPile(table.Card("AH"), 7);
+        table.Settle();
+        EXPECT_EQ(table.Describe(0), "AH+ 2H+") << frames << " frames after the tap";
+        EXPECT_EQ(table.Describe(7), "2S+") << frames << " frames after the tap";
+    }
+}
+
 } // namespace

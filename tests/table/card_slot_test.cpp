@@ -53,8 +53,8 @@ TEST_F(CardSlotTest, TapInTheMiddleOfAColumnSendsTheRunFromThatCard) {
     table.Settle();
     EXPECT_EQ(table.Describe(7), "9C+ 8H+ 7S+ 6D+");
     EXPECT_EQ(table.Describe(8), "2D+");
-    ASSERT_EQ(MoveHistory::Instance()->Count(), 1);
-    const Move move = MoveHistory::Instance()->Get().back();
+    ASSERT_EQ(MoveHistory::Instance().Count(), 1);
+    const Move move = MoveHistory::Instance().Get().back();
     EXPECT_EQ(move.from, 8);
     EXPECT_EQ(move.to, 7);
     EXPECT_EQ(move.count, 3);
@@ -86,7 +86,7 @@ TEST_F(CardSlotTest, DragMovesTheRunAndTurnsTheUncoveredCardWithItsScore) {
     EXPECT_EQ(table.Card("2D")->state, CardBase::State::flip);
     EXPECT_TRUE(table.Card("2D")->clickable);
     ASSERT_EQ(table.HistoryCount(), 1);
-    const Move move = MoveHistory::Instance()->Get().back();
+    const Move move = MoveHistory::Instance().Get().back();
     EXPECT_EQ(move.count, 2);
     EXPECT_TRUE(move.flip);
     EXPECT_EQ(move.score, 5);

@@ -11,8 +11,8 @@ class MoveHistoryTest : public testing::Test {
 protected:
     void SetUp() override {
         table.Start();
-        history = MoveHistory::Instance();
-        stats = Stats::Instance();
+        history = &MoveHistory::Instance();
+        stats = &Stats::Instance();
     }
 
     harness::TableHarness table;

@@ -15,7 +15,7 @@ class MoveRuleTest : public testing::Test {
 protected:
     void SetUp() override {
         table.Start();
-        rules = MoveRule::Instance();
+        rules = &MoveRule::Instance();
     }
 
     harness::TableHarness table;
@@ -63,7 +63,7 @@ TEST_F(MoveRuleTest, ARunGoesToAColumnOrShakes) {
 
     table.Lay({{0, "AH+"}, {9, "2H+ AC+"}});
     table.TapCard("2H");
-    EXPECT_EQ(table.Sounds().back(), "card_error-wav");
+    EXPECT_EQ(table.LastSound(), "card_error-wav");
     table.Settle();
     EXPECT_EQ(table.Describe(9), "2H+ AC+");
 }

@@ -35,7 +35,7 @@ class TableInvariantTest : public testing::TestWithParam<int> {};
 TEST_P(TableInvariantTest, EveryCardIsInExactlyOnePileWhateverThePlayerDoes) {
     harness::TableHarness table;
     table.Start();
-    GameSetting::Instance()->cardMode = GetParam() % 2 == 0 ? 1 : 3;
+    GameSetting::Instance().cardMode = GetParam() % 2 == 0 ? 1 : 3;
     table.DealShuffled(static_cast<std::uint32_t>(GetParam()));
     ASSERT_EQ(table.CheckInvariant(), "");
     std::mt19937 random(static_cast<std::uint32_t>(GetParam()) * 7919u + 1u);

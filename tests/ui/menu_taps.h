@@ -4,7 +4,6 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/box_collider.h"
-#include "platform/ui/ui_root.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,15 +21,9 @@ inline platform::SceneObject* Tappable(harness::TableHarness& table, const std::
     return nullptr;
 }
 
-// Taps the centre of the named tappable object through the real pointer path; the tap's frame runs.
+// Taps the named tappable object through the real pointer path; the tap's frames run.
 inline void Tap(harness::TableHarness& table, const std::string& name) {
-    platform::SceneObject* object = Tappable(table, name);
-    ASSERT_NE(object, nullptr) << name;
-    auto* collider = object->GetComponent<platform::BoxCollider>();
-    platform::UiRoot* root = platform::UiRoot::Find(table.Game().Engine().Scenes());
-    const platform::Vec3 at =
-        root->UiToScreen(root->Object()->InverseTransformPoint(object->TransformPoint(collider->center)));
-    table.Game().Tap(at.x, at.y);
+    table.TapObject(name);
 }
 
 // Steps until the table is free again (a deal has landed), at most ten seconds.

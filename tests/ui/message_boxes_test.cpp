@@ -2,6 +2,7 @@
 #include "harness/table_harness.h"
 #include "menu_taps.h"
 #include "platform/ui/label.h"
+#include "ui/ui_control.h"
 #include "ui/ui_message_box.h"
 #include "ui/ui_message_box_ny.h"
 
@@ -16,6 +17,7 @@ class MessageBoxesTest : public testing::Test {
 protected:
     void SetUp() override { table.Boot(); }
     GameControl& Control() { return table.Control(); }
+    UIControl& Screens() { return table.Screens(); }
     float ScreenX(const std::string& name) { return menu_taps::Tappable(table, name)->WorldPosition().x; }
     harness::TableHarness table;
 };
@@ -31,7 +33,7 @@ TEST_F(MessageBoxesTest, EachQuestionBoxAnswersThroughItsButtonsAndCloses) {
         std::optional<bool> answered;
         Control().ShowNYMessageBox("Reset?", {[&answered](bool yes) { answered = yes; }}, c.isNY);
         table.Game().StepSeconds(0.4);
-        UIMessageBoxNY* box = c.isNY ? Control().uiMessageBoxNY : Control().uiMessageBoxYN;
+        UIMessageBoxNY* box = c.isNY ? Screens().uiMessageBoxNY : Screens().uiMessageBoxYN;
         ASSERT_TRUE(box->Object()->ActiveInHierarchy());
         EXPECT_EQ(box->uiText->Text(), "Reset?");
         // The two question boxes differ only in which side yes sits on.
@@ -47,13 +49,13 @@ TEST_F(MessageBoxesTest, EachQuestionBoxAnswersThroughItsButtonsAndCloses) {
 TEST_F(MessageBoxesTest, TheInformationBoxShowsItsTextAndClosesOnOk) {
     Control().ShowMessageBox("Thanks for your rating.");
     table.Game().StepSeconds(0.4);
-    ASSERT_TRUE(Control().uiMessageBox->Object()->ActiveInHierarchy());
-    EXPECT_EQ(Control().uiMessageBox->uiText->Text(), "Thanks for your rating.");
+    ASSERT_TRUE(Screens().uiMessageBox->Object()->ActiveInHierarchy());
+    EXPECT_EQ(Screens().uiMessageBox->uiText->Text(), "Thanks for your rating.");
     // Cards under the box stay out of reach: the dimmer takes the tap.
     EXPECT_NE(menu_taps::Tappable(table, "uiBackground"), nullptr);
     menu_taps::Tap(table, "uiConfirm");
     table.Game().StepSeconds(0.4);
-    EXPECT_FALSE(Control().uiMessageBox->Object()->ActiveInHierarchy());
+    EXPECT_FALSE(Screens().uiMessageBox->Object()->ActiveInHierarchy());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "harness/headless_game.h"
 #include "harness/test_files.h"
 #include "settings/game_setting.h"
-#include "ui/sound_manager.h"
+#include "settings/sound_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(SoundManagerTest, TwelveNamesInOrder) {
-    const auto& names = SoundManager::Instance()->audioFileList;
+    const auto& names = SoundManager::Instance().audioFileList;
     ASSERT_EQ(names.size(), 12u);
     EXPECT_EQ(names.front(), "Achievement");
     EXPECT_EQ(names[9], "place_card-wav");
@@ -36,7 +36,7 @@ TEST_F(SoundManagerTest, TwelveNamesInOrder) {
 }
 
 TEST_F(SoundManagerTest, SoundsOverlapAndFollowTheSetting) {
-    SoundManager& sounds = *SoundManager::Instance();
+    SoundManager& sounds = SoundManager::Instance();
     sounds.PlaySound("place_card-wav");
     sounds.PlaySound("undo");
     game.Step(2);
@@ -44,18 +44,18 @@ TEST_F(SoundManagerTest, SoundsOverlapAndFollowTheSetting) {
     sounds.PlaySound("undo");
     EXPECT_EQ(Played().size(), 3u) << "a loaded sound plays at once";
 
-    GameSetting::Instance()->sound = 0;
+    GameSetting::Instance().sound = 0;
     sounds.PlaySound("undo");
     sounds.PlaySound("new_deal-wav");
     game.Step(2);
     EXPECT_EQ(Played().size(), 3u);
-    GameSetting::Instance()->sound = 1;
+    GameSetting::Instance().sound = 1;
     sounds.PlaySound("undo");
     EXPECT_EQ(Played().size(), 4u);
 }
 
 TEST_F(SoundManagerTest, AMissingFilePlaysNothing) {
-    SoundManager::Instance()->PlaySound("victory-wav");
+    SoundManager::Instance().PlaySound("victory-wav");
     game.Step(3);
     EXPECT_TRUE(Played().empty());
 }

@@ -1,10 +1,10 @@
 #include "flow/game_control.h"
-#include "flow/ui_control.h"
 #include "flow/ui_hint.h"
 #include "harness/table_harness.h"
 #include "menu_taps.h"
 #include "platform/scene/scene_object.h"
 #include "ui/ui_bottom.h"
+#include "ui/ui_control.h"
 #include "ui/ui_game_tip_box.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 
 class UIBottomTest : public testing::Test {
 protected:
-    UIBottom* Bottom() { return table.Control().uiControl->bottom; }
+    UIBottom* Bottom() { return table.Screens().bottom; }
     harness::TableHarness table;
 };
 

@@ -1,6 +1,6 @@
+#include "core/ui_constant_string.h"
 #include "harness/headless_game.h"
 #include "platform/tween/animation_library.h"
-#include "ui/ui_constant_string.h"
 #include "ui/ui_dialog.h"
 #include "ui/ui_message_box_ny.h"
 

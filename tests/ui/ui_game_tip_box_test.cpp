@@ -1,10 +1,15 @@
+#include "core/utils.h"
 #include "flow/game_control.h"
 #include "harness/table_harness.h"
 #include "menu_taps.h"
 #include "platform/notify/recording_notification_plugin.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "stats/total_stats.h"
 #include "table/card_slot.h"
+#include "ui/ui_control.h"
 #include "ui/ui_game_tip_box.h"
+#include "ui/ui_message_box_ny.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -101,6 +106,99 @@ TEST_F(UIGameTipBoxTest, BackKeyClosesTheOpenBoxAndDoesNothingElse) {
     table.Game().StepSeconds(0.6);
     EXPECT_FALSE(Box()->IsShowing());
     EXPECT_TRUE(reminders->History().empty()) << "no reminder when the key only closed the box";
+}
+
+// New Game and then Restart within two frames (the box still on screen, closing) once ran the restart
+// beside the deal and left cards in two piles. The closing box takes no taps, and the controller runs one
+// table operation at a time.
+TEST_F(UIGameTipBoxTest, NewGameThenRestartAtOnceRunsOnlyTheDeal) {
+    OpenBox();
+    menu_taps::Tap(table, "uiNewGameBtn");
+    menu_taps::StepUntilFree(table);
+    table.Settle();
+    for (int frames : {0, 1, 2}) {
+        OpenBox();
+        menu_taps::Tap(table, "uiNewGameBtn");
+        table.Game().Step(frames);
+        menu_taps::Tap(table, "uiRestartBtn");
+        menu_taps::StepUntilFree(table);
+        table.Settle();
+        EXPECT_EQ(table.CheckInvariant(), "") << frames << " frames apart";
+        EXPECT_FALSE(Box()->IsShowing());
+    }
+    // The same through the controller, which the menu, the win screen and the scripts all reach.
+    table.Control().StartNewGame();
+    table.Game().Step();
+    table.Control().RestartGame();
+    table.Control().StartNewGame();
+    menu_taps::StepUntilFree(table);
+    table.Settle();
+    EXPECT_EQ(table.CheckInvariant(), "");
+    EXPECT_FALSE(table.Control().TableOperationRunning());
+}
+
+} // namespace
+
+namespace {
+
+// New Game counts the game under way as lost; with moves made, the player is asked first, and No leaves
+// the table, the statistics and the save as they were. A game without moves is replaced unasked.
+TEST_F(UIGameTipBoxTest, NewGameAsksBeforeGivingUpAGameWithMoves) {
+    UIMessageBoxNY* question = table.Screens().uiMessageBoxNY;
+    auto newGame = [&] {
+        OpenBox();
+        menu_taps::Tap(table, "uiNewGameBtn");
+        table.Game().StepSeconds(0.4);
+    };
+    auto played = [] { return TotalStats::Instance().GetDraw1Stats().gamePlayed; };
+    newGame();
+    menu_taps::StepUntilFree(table);
+    table.Settle();
+    EXPECT_FALSE(question->Object()->ActiveSelf()) << "no game to give up";
+    newGame();
+    menu_taps::StepUntilFree(table);
+    table.Settle();
+    EXPECT_FALSE(question->Object()->ActiveSelf()) << "a game without moves is replaced unasked";
+    const int before = played();
+
+    table.PressStock();
+    table.Settle();
+    ASSERT_GT(table.Moves(), 0);
+    std::vector<std::string> piles;
+    for (int pile = 0; pile < 14; ++pile) {
+        piles.push_back(table.Describe(pile));
+    }
+    newGame();
+    ASSERT_TRUE(question->Object()->ActiveSelf());
+    EXPECT_EQ(question->uiText->Text(), Utils::GetLocalizationValue(GameControl::GIVE_UP_GAME_TIP));
+    EXPECT_FALSE(table.Control().TableOperationRunning()) << "nothing is dealt before the answer";
+    menu_taps::Tap(table, "uiCancel");
+    table.Settle();
+    for (int pile = 0; pile < 14; ++pile) {
+        EXPECT_EQ(table.Describe(pile), piles[pile]) << "No keeps pile " << pile;
+    }
+    EXPECT_EQ(played(), before) << "No counts no loss";
+    EXPECT_GT(table.Moves(), 0);
+
+    newGame();
+    ASSERT_TRUE(question->Object()->ActiveSelf());
+    menu_taps::Tap(table, "uiConfirm");
+    menu_taps::StepUntilFree(table);
+    table.Settle();
+    EXPECT_EQ(played(), before + 1) << "Yes gives the game up as lost";
+    EXPECT_EQ(table.Moves(), 0);
+    EXPECT_EQ(table.CheckInvariant(), "");
+
+    // A daily game asks the same.
+    table.PressStock();
+    table.Settle();
+    table.Control().RequestDailyGame(table.Game().Engine().Clock().Now());
+    table.Game().StepSeconds(0.4);
+    ASSERT_TRUE(question->Object()->ActiveSelf());
+    menu_taps::Tap(table, "uiCancel");
+    table.Settle();
+    EXPECT_EQ(table.Control().GetGameType(), GameControl::GameType::normal);
+    EXPECT_EQ(played(), before + 1);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "bridges/ad_sdk.h"
 #include "flow/game_control.h"
 #include "harness/table_harness.h"
 #include "menu_taps.h"
@@ -8,12 +7,14 @@
 #include "settings/game_setting.h"
 #include "stats/data_daily.h"
 #include "stats/stats.h"
+#include "ui/ui_control.h"
 #include "ui/ui_game_win.h"
 #include "ui/ui_tip_invite.h"
 #include "won_games.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ TEST(UIGameWinTest, ShowsTheFiguresAndMarksOnlyTheBestsTheGameBeats) {
     EXPECT_FALSE(win.IsShowing());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameSetting::Instance()->cardMode = c.mode;
+        GameSetting::Instance().cardMode = c.mode;
         won_games::WinNormal(table, c.score, c.moves, c.seconds);
         ASSERT_TRUE(win.IsShowing());
         EXPECT_EQ(win.uiScore->Text(), std::to_string(c.score));
@@ -119,7 +120,7 @@ TEST(UIGameWinTest, CloseAndBackAnnounceOnceWhileNewGameDealsWithoutAnnouncing) 
         table.Game().StepSeconds(1.1);
         if (std::string(c.exit) == "back") {
             table.Game().PressBack();
-            EXPECT_EQ(AdSdk::Instance()->Count("switchQuitViewInUIThread"), 0) << "the panel took the key";
+            EXPECT_EQ(table.Ads().Count("switchQuitViewInUIThread"), 0) << "the panel took the key";
         } else {
             menu_taps::Tap(table, c.exit);
         }
@@ -153,7 +154,7 @@ TEST(UIGameWinTest, ADailyWinAnnouncesItsCrownMedalOrTheSevenDayCrown) {
         harness::TableHarness table;
         table.Boot();
         table.Game().Engine().Clock().SetLocal(*platform::DateTime::Parse("2024-04-30 12:00:00"));
-        DataDaily& daily = *DataDaily::Instance();
+        DataDaily& daily = DataDaily::Instance();
         for (int d = 1; d <= c.solvedBefore; ++d) {
             daily.SetTodayScore(2024, c.month, d, 500);
         }
@@ -164,8 +165,9 @@ TEST(UIGameWinTest, ADailyWinAnnouncesItsCrownMedalOrTheSevenDayCrown) {
         table.Game().StepSeconds(1.1);
         menu_taps::Tap(table, "uiConformBtn");
         EXPECT_EQ(heard.Take(), c.heard);
-        EXPECT_EQ(daily.GetScore(2024, c.month, c.day), c.score) << "the latest win's score";
         const bool replayed = c.day <= c.solvedBefore;
+        EXPECT_EQ(daily.GetScore(2024, c.month, c.day), replayed ? std::max(500, c.score) : c.score)
+            << "the day's best score";
         EXPECT_EQ(daily.allTimeCrown, c.solvedBefore + (replayed ? 0 : 1));
     }
 }
@@ -180,19 +182,20 @@ TEST(UIGameWinTest, TheInviteMarkerAndButtonFollowTheInviteLock) {
         SCOPED_TRACE(std::to_string(c.rateNotice) + " " + std::to_string(c.inviteNotice));
         harness::TableHarness table;
         table.Boot();
-        auto* prompt =
-            table.Game().Engine().Scenes().CreateObject("UITipInvite")->AddComponent<UITipInvite>();
-        table.Control().uiTipInvite = prompt;
-        GameSetting::Instance()->rateNotice = c.rateNotice;
-        GameSetting::Instance()->inviteNotice = c.inviteNotice;
+        UITipInvite* prompt = table.Screens().uiTipInvite;
+        ASSERT_NE(prompt, nullptr);
+        GameSetting::Instance().rateNotice = c.rateNotice;
+        GameSetting::Instance().inviteNotice = c.inviteNotice;
         UIGameWin& win = Win(table);
         won_games::WinNormal(table, 700, 120, 400);
         EXPECT_EQ(win.uiTipInviteGo->ActiveSelf(), c.marker);
         menu_taps::Tap(table, "uiInviteBtn");
-        ASSERT_EQ(prompt->shown, c.prompts) << "without a lock the invitation goes out at once";
+        ASSERT_EQ(table.ScreenCalls().Count("AskInvite"), c.prompts)
+            << "without a lock the invitation goes out at once";
         if (c.prompts > 0) {
-            prompt->callback(true);
-            EXPECT_EQ(GameSetting::Instance()->inviteNotice, 0) << "inviting opens the lock";
+            EXPECT_TRUE(prompt->IsShowing());
+            prompt->cb(true);
+            EXPECT_EQ(GameSetting::Instance().inviteNotice, 0) << "inviting opens the lock";
             EXPECT_FALSE(win.uiTipInviteGo->ActiveSelf());
         }
         EXPECT_TRUE(win.IsShowing()) << "inviting leaves the panel open";

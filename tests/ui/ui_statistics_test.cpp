@@ -1,11 +1,12 @@
+#include "core/ui_constant_string.h"
 #include "core/utils.h"
 #include "flow/game_control.h"
-#include "flow/ui_control.h"
 #include "harness/table_harness.h"
 #include "menu_taps.h"
 #include "platform/ui/label.h"
 #include "stats/total_stats.h"
-#include "ui/ui_constant_string.h"
+#include "ui/ui_bottom.h"
+#include "ui/ui_control.h"
 #include "ui/ui_message_box_ny.h"
 #include "ui/ui_statistics.h"
 
@@ -57,7 +58,7 @@ protected:
     }
     // One draw-one win of 95 moves in 187 s, two draw-one losses and five draw-three losses.
     void RecordGames() {
-        TotalStats& totals = *TotalStats::Instance();
+        TotalStats& totals = TotalStats::Instance();
         totals.SetGameStats(1, true, 1320, 95, 187);
         totals.SetGameStats(1, false, 0, 0, 0);
         totals.SetGameStats(1, false, 0, 0, 0);
@@ -108,7 +109,7 @@ TEST_F(UIStatisticsTest, ResetAsksAndOnlyYesWipesTheFigures) {
 
     menu_taps::Tap(table, "uiResetBtn");
     table.Game().StepSeconds(0.3);
-    UIMessageBoxNY* question = table.Control().uiMessageBoxYN;
+    UIMessageBoxNY* question = table.Screens().uiMessageBoxYN;
     ASSERT_TRUE(question->Object()->ActiveSelf());
     EXPECT_EQ(question->uiText->Text(), Utils::GetLocalizationValue(UIConstantString::STATS_RESET_TIP));
     menu_taps::Tap(table, "uiCancel");
@@ -147,12 +148,12 @@ TEST_F(UIStatisticsTest, BackClosesTheScreenWithoutAskingToQuit) {
     table.Game().PressBack();
     table.Game().StepSeconds(0.7);
     EXPECT_FALSE(Screen().IsShowing());
-    EXPECT_FALSE(table.Control().uiMessageBoxNY->Object()->ActiveInHierarchy()) << "no quit question";
+    EXPECT_FALSE(table.Screens().uiMessageBoxNY->Object()->ActiveInHierarchy()) << "no quit question";
 }
 
 TEST_F(UIStatisticsTest, DoesNotOpenWhileTheGameFinishesItself) {
     table.Control().SetAutoPlaying(true);
-    table.Control().uiControl->bottom->OnStatisticsClick();
+    table.Screens().bottom->OnStatisticsClick();
     table.Game().StepSeconds(0.6);
     EXPECT_FALSE(Screen().IsShowing());
 }

@@ -18,7 +18,7 @@ TEST(UITopTest, ShowsScoreMovesAndClockAfterAMove) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->uiScore->Text(), "10");
     EXPECT_EQ(top->uiMoves->Text(), "1");
-    EXPECT_EQ(top->uiTime->Text(), Stats::Instance()->Time());
+    EXPECT_EQ(top->uiTime->Text(), Stats::Instance().Time());
     EXPECT_NE(top->uiTime->Text(), "00:00") << "the clock runs from the first move";
 }
 

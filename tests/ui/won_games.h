@@ -4,7 +4,12 @@
 #include "flow/game_control.h"
 #include "harness/table_harness.h"
 #include "platform/engine.h"
+#include "platform/scene/scene_object.h"
 #include "stats/stats.h"
+#include "ui/daily_calendar_screen.h"
+#include "ui/seven_day_screen.h"
+#include "ui/ui_bottom.h"
+#include "ui/ui_control.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +45,19 @@ inline void WaitForDeal(harness::TableHarness& table) {
 // win, which opens the win screen. At 301 seconds or more and 53 moves or more the win earns no bonus, so
 // the score recorded is the one given.
 inline void FinishWith(harness::TableHarness& table, int score, int moves, int seconds) {
+    // What an earlier win opened over the table (the seven-day screen, the calendar) is put away first, as
+    // the player would close it before playing on.
+    if (UIBottom* bar = table.Screens().bottom) {
+        for (UIDialog* screen : {static_cast<UIDialog*>(bar->ui7Day), static_cast<UIDialog*>(bar->uiDaily)}) {
+            if (screen != nullptr && screen->IsShowing()) {
+                screen->Object()->SetActive(false);
+            }
+        }
+    }
     table.Lay(WonTable());
-    ASSERT_TRUE(Stats::Instance()->FromJsonString("{\"score\":" + std::to_string(score) +
-                                                  ",\"moves\":" + std::to_string(moves) +
-                                                  ",\"timeElapse\":" + std::to_string(seconds) + "}"));
+    ASSERT_TRUE(Stats::Instance().FromJsonString("{\"score\":" + std::to_string(score) +
+                                                 ",\"moves\":" + std::to_string(moves) +
+                                                 ",\"timeElapse\":" + std::to_string(seconds) + "}"));
     ASSERT_TRUE(table.Control().CheckGameWin());
 }
 

@@ -84,6 +84,7 @@ bool ArtSet::Generate(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder + "/Atlas", ec);
     std::filesystem::create_directories(folder + "/Textures/UI/BG", ec);
+    std::filesystem::create_directories(folder + "/Icons", ec);
     if (ec) {
         std::fprintf(stderr, "artgen: cannot create folders under %s\n", folder.c_str());
         return false;
@@ -120,6 +121,17 @@ bool ArtSet::Generate(const std::string& folder) {
             ok = false;
         }
     });
+    // The desktop's icon themes take the icon at each usual size, drawn at that size rather than scaled.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        workers.emplace_back([&, size] {
+            Canvas icon(size, size);
+            UiArt::DrawAppIcon(icon);
+            if (!PngFile::Write(folder + "/Icons/" + std::to_string(size) + ".png", icon, false)) {
+                std::fprintf(stderr, "artgen: cannot write the %d px icon\n", size);
+                ok = false;
+            }
+        });
+    }
     for (const std::string& name : BackdropArt::Names()) {
         workers.emplace_back([&, name] {
             const Canvas c = BackdropArt::Draw(name);

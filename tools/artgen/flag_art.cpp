@@ -151,6 +151,22 @@ void JapanFlag(const Canvas&, cairo_t* cr) {
     Fill(cr, Hex(0xBC002D));
 }
 
+void PolandFlag(const Canvas&, cairo_t* cr) {
+    Rect(cr, 0, 0, kW, kH / 2.0, 0xFFFFFF);
+    Rect(cr, 0, kH / 2.0, kW, kH / 2.0, 0xDC143C);
+}
+
+// A white crescent opening towards a white star on red.
+void TurkeyFlag(const Canvas& c, cairo_t* cr) {
+    Rect(cr, 0, 0, kW, kH, 0xE30A17);
+    cairo_arc(cr, 48, kH / 2.0, 20, 0, 2 * M_PI);
+    Fill(cr, Hex(0xFFFFFF));
+    cairo_arc(cr, 53, kH / 2.0, 16, 0, 2 * M_PI);
+    Fill(cr, Hex(0xE30A17));
+    c.Star(77, kH / 2.0, 10, 4, 5, -M_PI / 2);
+    Fill(cr, Hex(0xFFFFFF));
+}
+
 // A language badge for scripts shared by several countries: the script's own sign on a colour field.
 Draw Script(const std::string& text, std::uint32_t color) {
     return [text, color](const Canvas& c, cairo_t* cr) {
@@ -179,6 +195,8 @@ void FlagArt::AddAll(AtlasBuilder& atlas) {
         {"Portuguese", PortugalFlag},
         {"Russian", [](const Canvas&, cairo_t* cr) { Horizontal3(cr, 0xFFFFFF, 0x0039A6, 0xD52B1E); }},
         {"Dutch", [](const Canvas&, cairo_t* cr) { Horizontal3(cr, 0xAE1C28, 0xFFFFFF, 0x21468B); }},
+        {"Polish", PolandFlag},
+        {"Turkish", TurkeyFlag},
     };
     for (const auto& f : flags) {
         atlas.Add(std::string("Flag_") + f.language, Flag(f.draw));

@@ -30,6 +30,14 @@ public:
                            std::vector<JavaValue> args) = 0;
     // Reads the instance field `field` of `object`.
     virtual JavaValue GetField(const JavaObject& object, const std::string& field) = 0;
+    // Constructs a Java object of `className` with the constructor taking `args`; the null reference when
+    // there is no such class.
+    virtual JavaObject NewObject(const std::string& className, std::vector<JavaValue> args) = 0;
+    // A Java object implementing the interface `interfaceName`: each call of one of its methods from the Java
+    // side runs `onCall` with the method's name and arguments, on the game's main thread.
+    using ProxyHandler =
+        std::function<JavaValue(const std::string& method, const std::vector<JavaValue>& args)>;
+    virtual JavaObject CreateProxy(const std::string& interfaceName, ProxyHandler onCall) = 0;
     // Posts `action` to Android's UI thread; returns at once, the action runs later in posting order.
     virtual void RunOnUiThread(std::function<void()> action) = 0;
 };

@@ -18,6 +18,8 @@ public:
     JavaValue GetStaticField(const std::string&, const std::string&) override { return {}; }
     JavaValue Call(const JavaObject&, const std::string&, std::vector<JavaValue>) override { return {}; }
     JavaValue GetField(const JavaObject&, const std::string&) override { return {}; }
+    JavaObject NewObject(const std::string&, std::vector<JavaValue>) override { return {}; }
+    JavaObject CreateProxy(const std::string&, ProxyHandler) override { return {}; }
     void RunOnUiThread(std::function<void()>) override {}
 };
 

@@ -32,6 +32,29 @@ JavaValue RecordingAndroidBridge::GetField(const JavaObject& object, const std::
     return Record({RecordedCall::Kind::field, object.className, object, field, {}});
 }
 
+JavaObject RecordingAndroidBridge::NewObject(const std::string& className, std::vector<JavaValue> args) {
+    const JavaObject made{nextObjectId_++, className};
+    calls_.push_back({RecordedCall::Kind::newObject, className, made, {}, std::move(args)});
+    return made;
+}
+
+JavaObject RecordingAndroidBridge::CreateProxy(const std::string& interfaceName, ProxyHandler onCall) {
+    const JavaObject made{nextObjectId_++, interfaceName};
+    calls_.push_back({RecordedCall::Kind::proxy, interfaceName, made, {}, {}});
+    proxies_[made.id] = std::move(onCall);
+    return made;
+}
+
+JavaValue RecordingAndroidBridge::CallProxy(const JavaObject& proxy, const std::string& method,
+                                            std::vector<JavaValue> args) {
+    auto it = proxies_.find(proxy.id);
+    if (it == proxies_.end() || !it->second) {
+        return {};
+    }
+    const ProxyHandler handler = it->second;
+    return handler(method, args);
+}
+
 void RecordingAndroidBridge::RunOnUiThread(std::function<void()> action) {
     RecordedCall call;
     call.kind = RecordedCall::Kind::uiThread;

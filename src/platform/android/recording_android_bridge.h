@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -17,14 +18,15 @@ class RecordingAndroidBridge : public AndroidBridge {
 public:
     // One call that reached the bridge.
     struct RecordedCall {
-        enum class Kind { staticCall, staticField, call, field, uiThread };
+        enum class Kind { staticCall, staticField, call, field, newObject, proxy, uiThread };
 
         Kind kind = Kind::staticCall;
         // The class called; for instance calls and fields the object's class.
         std::string className;
-        // The receiver of instance calls and fields; the null reference otherwise.
+        // The receiver of instance calls and fields, the object made by a construction or a proxy; the null
+        // reference otherwise.
         JavaObject object;
-        // Method or field name; empty for a UI-thread post.
+        // Method or field name; empty for a construction, a proxy and a UI-thread post.
         std::string name;
         std::vector<JavaValue> args;
     };
@@ -38,6 +40,12 @@ public:
     JavaValue GetStaticField(const std::string& className, const std::string& field) override;
     JavaValue Call(const JavaObject& object, const std::string& method, std::vector<JavaValue> args) override;
     JavaValue GetField(const JavaObject& object, const std::string& field) override;
+    // Records the construction and answers a fresh object of that class.
+    JavaObject NewObject(const std::string& className, std::vector<JavaValue> args) override;
+    // Records the proxy and answers a fresh object standing for it; CallProxy plays the Java side's calls.
+    JavaObject CreateProxy(const std::string& interfaceName, ProxyHandler onCall) override;
+    // Calls `method` of the proxy `proxy` as the Java side would; null when there is no such proxy.
+    JavaValue CallProxy(const JavaObject& proxy, const std::string& method, std::vector<JavaValue> args = {});
     // Records the post, then runs `action` at once so tests see its calls right after.
     void RunOnUiThread(std::function<void()> action) override;
 
@@ -59,6 +67,8 @@ private:
 
     std::vector<RecordedCall> calls_;
     std::unordered_map<std::string, Handler> handlers_;
+    std::unordered_map<std::int64_t, ProxyHandler> proxies_;
+    std::int64_t nextObjectId_ = 1000;
 };
 
 } // namespace platform

@@ -9,6 +9,8 @@ void Input::BeginFrame() {
     gestures_.clear();
     keys_.swap(queuedKeys_);
     queuedKeys_.clear();
+    drops_.swap(queuedDrops_);
+    queuedDrops_.clear();
     std::vector<PointerSample> samples;
     samples.swap(queuedSamples_);
     for (const PointerSample& sample : samples) {
@@ -63,6 +65,21 @@ void Input::Feed(const PointerSample& sample) {
         dragging_ = false;
         return;
     }
+}
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Key> kNames[] = {
+        {"back", Key::back},   {"escape", Key::back}, {"up", Key::up},   {"down", Key::down},
+        {"left", Key::left},   {"right", Key::right}, {"tab", Key::tab}, {"shift+tab", Key::backTab},
+        {"enter", Key::enter}, {"space", Key::space}, {"f1", Key::f1},   {"a", Key::a},
+        {"d", Key::d},         {"h", Key::h},         {"n", Key::n},     {"u", Key::u},
+        {"ctrl+z", Key::ctrlZ}};
+    for (const auto& [text, key] : kNames) {
+        if (text == name) {
+            return key;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,8 +27,12 @@ struct Gesture {
     float dy = 0;
 };
 
-// Keys the game reacts to; Escape and the Android back key are both Back.
-enum class Key { back };
+// Keys the game reacts to; Escape and the Android back key are both Back. Shift+Tab is backTab and
+// Ctrl+Z is ctrlZ; the letters are the plain keys.
+enum class Key { back, up, down, left, right, tab, backTab, enter, space, f1, a, d, h, n, u, ctrlZ };
+
+// The key of a name as scripts write it ("up", "enter", "shift+tab", "ctrl+z", "d"), or nothing.
+std::optional<Key> KeyNamed(std::string_view name);
 
 // Turns injected pointer samples and keys into per-frame gestures and key presses.
 class Input {
@@ -35,6 +43,8 @@ public:
     // Queues a sample; it takes effect at the next BeginFrame. Only the first pointer down is followed.
     void InjectPointer(const PointerSample& sample) { queuedSamples_.push_back(sample); }
     void InjectKey(Key key) { queuedKeys_.push_back(key); }
+    // Queues a file the player dropped onto the window (its full path).
+    void InjectDroppedFile(std::string path) { queuedDrops_.push_back(std::move(path)); }
 
     // Engine side: turns this frame's queued input into gestures and key presses.
     void BeginFrame();
@@ -42,6 +52,8 @@ public:
     // The gestures recognised this frame, in order.
     const std::vector<Gesture>& Gestures() const { return gestures_; }
     bool GetKeyDown(Key key) const;
+    // The files dropped onto the window this frame, in order.
+    const std::vector<std::string>& DroppedFiles() const { return drops_; }
     // Whether any input arrived this frame (the game counts idle time from the last one).
     bool AnyInputThisFrame() const { return !gestures_.empty() || !keys_.empty(); }
     bool PointerHeld() const { return tracking_; }
@@ -55,6 +67,8 @@ private:
     std::vector<Key> queuedKeys_;
     std::vector<Gesture> gestures_;
     std::vector<Key> keys_;
+    std::vector<std::string> queuedDrops_;
+    std::vector<std::string> drops_;
     bool tracking_ = false;
     bool dragging_ = false;
     int trackedId_ = 0;

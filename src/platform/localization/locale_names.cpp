@@ -42,4 +42,20 @@ std::string LocaleNames::LanguageOf(const std::string& language, const std::stri
     return "Unknown";
 }
 
+std::string LocaleNames::LanguageOfCode(const std::string& code) {
+    // The encoding and the variant after the country do not change the language.
+    const std::string locale = code.substr(0, code.find_first_of(".@"));
+    const size_t split = locale.find_first_of("_-");
+    const std::string language = locale.substr(0, split);
+    const std::string country = split == std::string::npos ? std::string() : locale.substr(split + 1);
+    const auto letters = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+    };
+    if (language.size() != 2 || !letters(language) ||
+        (split != std::string::npos && (country.size() != 2 || !letters(country)))) {
+        return "Unknown";
+    }
+    return LanguageOf(language, country);
+}
+
 } // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/localization/localization.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <utility>
 
+#include "platform/localization/locale_names.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -156,6 +158,23 @@ std::string Localization::DisplayName(const std::string& language) const {
     }
     const std::string& name = row->second[static_cast<std::size_t>(column - languages_.begin())];
     return name.empty() ? language : name;
+}
+
+std::string Localization::FindLanguage(const std::string& text) const {
+    const auto same = [](const std::string& a, const std::string& b) {
+        // ASCII case only; display names such as "Français" are matched as written apart from that.
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+                   return std::tolower(x) == std::tolower(y);
+               });
+    };
+    const std::string fromCode = LocaleNames::LanguageOfCode(text);
+    for (const std::string& language : languages_) {
+        if (same(language, text) || same(DisplayName(language), text) || language == fromCode) {
+            return language;
+        }
+    }
+    return {};
 }
 
 } // namespace platform

@@ -28,6 +28,9 @@ public:
     bool Has(const std::string& key) const;
     // How `language` names itself (its cell of the "language" row), else the language's own name.
     std::string DisplayName(const std::string& language) const;
+    // The table's language that text names: a language name or its display name, in any case, or a locale
+    // code ("fr", "fr_FR"); empty when none of the table's languages fits.
+    std::string FindLanguage(const std::string& text) const;
     // The current key's text, or the key itself when the table has no text for it (keys are written as
     // their English wording).
     std::string TextOf(const std::string& key) const;

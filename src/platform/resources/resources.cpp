@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace platform {
 
@@ -94,6 +95,7 @@ void Resources::RegisterAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
         spriteIndex_[name] = atlas.get();
     }
     atlases_.push_back(std::move(atlas));
+    ++atlasGeneration_;
 }
 
 const SpriteAtlas* Resources::AtlasOf(const std::string& spriteName) const {
@@ -161,6 +163,24 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend) {
         Log::Warning("no sprite atlases in " + atlasFolder.string() + "; drawing placeholders");
     }
     return loaded;
+}
+
+std::vector<std::string> Resources::TextureNames(const std::string& folder) const {
+    const std::string prefix = folder + "/";
+    std::set<std::string> names;
+    auto add = [&](const std::string& path) {
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+            path.find('/', prefix.size()) == std::string::npos) {
+            names.insert(path.substr(prefix.size()));
+        }
+    };
+    for (const auto& [path, texture] : textures_) {
+        add(path);
+    }
+    for (const auto& [path, file] : textureFiles_) {
+        add(path);
+    }
+    return {names.begin(), names.end()};
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/resources/decode_queue.h"
 #include "platform/ui/sprite_atlas.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     bool HasTexture(const std::string& path) const {
         return textures_.contains(path) || textureFiles_.contains(path);
     }
+    // The names of the textures directly under folder (given without its trailing "/"), in name order.
+    std::vector<std::string> TextureNames(const std::string& folder) const;
     // Starts decoding the texture at path on a worker thread, so that a later LoadTexture finds it ready;
     // does nothing for a texture already decoded or unknown.
     void PrefetchTexture(const std::string& path);
@@ -42,6 +45,9 @@ public:
     void RegisterAtlas(std::shared_ptr<const SpriteAtlas> atlas);
     // The atlas holding a sprite of that name, or nullptr.
     const SpriteAtlas* AtlasOf(const std::string& spriteName) const;
+    // Counts the atlases registered (from 1), so that sprites know when a name they resolved may now lie
+    // elsewhere.
+    std::uint64_t AtlasGeneration() const { return atlasGeneration_; }
     bool HasSprite(const std::string& spriteName) const { return AtlasOf(spriteName) != nullptr; }
     // Every sprite name of one atlas, in name order; empty for an unknown atlas.
     std::vector<std::string> SpriteNames(const std::string& atlasName) const;
@@ -62,6 +68,7 @@ private:
     Backend* decoder_ = nullptr;
     std::vector<std::shared_ptr<const SpriteAtlas>> atlases_;
     std::map<std::string, const SpriteAtlas*> spriteIndex_;
+    std::uint64_t atlasGeneration_ = 1;
     // Last, so it is destroyed first: its pictures' decoder must still exist while it finishes.
     std::unique_ptr<DecodeQueue> decodeQueue_ = std::make_unique<DecodeQueue>();
 };

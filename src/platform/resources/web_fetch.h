@@ -23,6 +23,8 @@ public:
                                     WebRequest::Decode decode = WebRequest::Decode::none);
     // Engine side: completes every request made before this call.
     void CompletePending(Backend* backend);
+    // Whether requests wait for the next frame to complete them.
+    bool HasPending() const { return !pending_.empty(); }
     // The local path of a "file:///" URL, percent escapes decoded; nullopt for other URLs.
     static std::optional<std::string> PathOfUrl(const std::string& url);
 

@@ -15,6 +15,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (object_ != nullptr) {
+        object_->Manager().StructureChanged();
         SyncActivity(object_->ActiveInHierarchy());
         object_->Changed();
     }

@@ -23,6 +23,7 @@ SceneObject* SceneManager::CreateObject(std::string name, SceneObject* parent) {
     created->parent_ = owner;
     created->activeInHierarchy_ = owner->ActiveInHierarchy();
     owner->children_.push_back(std::move(object));
+    StructureChanged();
     MarkDirty();
     return created;
 }
@@ -33,6 +34,7 @@ void SceneManager::Destroy(SceneObject* object) {
     }
     object->destroyPending_ = true;
     destroyObjects_.emplace_back(object);
+    StructureChanged();
 }
 
 void SceneManager::Destroy(Component* component) {
@@ -41,6 +43,7 @@ void SceneManager::Destroy(Component* component) {
     }
     component->destroyPending_ = true;
     destroyComponents_.emplace_back(component);
+    StructureChanged();
 }
 
 void SceneManager::DontDestroyOnLoad(SceneObject* object) {
@@ -57,6 +60,7 @@ void SceneManager::DontDestroyOnLoad(SceneObject* object) {
     std::unique_ptr<SceneObject> owned = root->DetachFromParent();
     root->parent_ = persistentRoot_.get();
     persistentRoot_->children_.push_back(std::move(owned));
+    StructureChanged();
 }
 
 void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -116,60 +120,68 @@ void SceneManager::CollectActive(std::vector<Component*>& out) const {
     }
 }
 
-void SceneManager::RunStarts() {
-    CollectActive(scratch_);
-    std::vector<Component*> pending;
-    for (Component* component : scratch_) {
-        if (!component->started_) {
-            pending.push_back(component);
+template <class F> void SceneManager::ForEachActive(F&& visit) {
+    if (activeStale_ && walking_ > 0) {
+        std::vector<Component*> fresh;
+        CollectActive(fresh);
+        for (Component* component : fresh) {
+            visit(component);
         }
+        return;
     }
-    for (Component* component : pending) {
+    if (activeStale_) {
+        CollectActive(active_);
+        activeStale_ = false;
+    }
+    // The list is not made again while any phase walks it, so indices stay valid; the components in it live
+    // at least until the end of the frame.
+    ++walking_;
+    const size_t count = active_.size();
+    for (size_t i = 0; i < count; ++i) {
+        visit(active_[i]);
+    }
+    --walking_;
+}
+
+void SceneManager::RunStarts() {
+    ForEachActive([](Component* component) {
         if (!component->started_ && component->IsActiveAndEnabled()) {
             component->started_ = true;
             component->Start();
         }
-    }
+    });
 }
 
 void SceneManager::RunFixedUpdate() {
-    CollectActive(scratch_);
-    const std::vector<Component*> active = scratch_;
-    for (Component* component : active) {
+    ForEachActive([](Component* component) {
         if (component->started_ && component->IsActiveAndEnabled()) {
             component->FixedUpdate();
         }
-    }
+    });
 }
 
 void SceneManager::RunUpdate() {
-    CollectActive(scratch_);
-    const std::vector<Component*> active = scratch_;
-    for (Component* component : active) {
+    ForEachActive([](Component* component) {
         if (component->started_ && component->IsActiveAndEnabled()) {
             component->Update();
         }
-    }
+    });
 }
 
 void SceneManager::RunLateUpdate() {
-    CollectActive(scratch_);
-    const std::vector<Component*> active = scratch_;
-    for (Component* component : active) {
+    ForEachActive([](Component* component) {
         if (component->started_ && component->IsActiveAndEnabled()) {
             component->LateUpdate();
         }
-    }
+    });
 }
 
 void SceneManager::BroadcastPause(bool paused) {
-    CollectActive(scratch_);
-    const std::vector<Component*> active = scratch_;
-    for (Component* component : active) {
+    ForEachActive([paused](Component* component) {
         if (component->IsActiveAndEnabled()) {
             component->OnApplicationPause(paused);
         }
-    }
+    });
 }
 
 void SceneManager::TearDown(Component* component) {
@@ -178,6 +190,7 @@ void SceneManager::TearDown(Component* component) {
     }
     component->tornDown_ = true;
     component->destroyPending_ = true;
+    StructureChanged();
     if (component->enableCalled_) {
         component->enableCalled_ = false;
         component->OnDisable();
@@ -252,11 +265,8 @@ void SceneManager::Shutdown() {
         return;
     }
     shuttingDown_ = true;
-    CollectActive(scratch_);
-    const std::vector<Component*> active = scratch_;
-    for (Component* component : active) {
-        component->OnApplicationQuit();
-    }
+    ForEachActive([](Component* component) { component->OnApplicationQuit(); });
+    StructureChanged();
     for (auto* hidden : {sceneRoot_.get(), persistentRoot_.get()}) {
         TearDown(hidden);
     }

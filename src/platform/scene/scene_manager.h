@@ -3,6 +3,7 @@
 #include "platform/scene/handle.h"
 #include "platform/scene/scene_object.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +50,16 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
+    // Set by anything that changes which components are active or their order (activation, enabling,
+    // adding, destroying, reparenting, reordering): the list the frame phases walk is then made again.
+    void StructureChanged() {
+        activeStale_ = true;
+        ++structureVersion_;
+    }
+    // Counts those changes, so that others who keep their own view of the tree (the UI renderer) know
+    // when to make it again.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
+
     // Set by anything that changes what is drawn; the engine draws a frame only when it is set.
     void MarkDirty() { dirty_ = true; }
     bool Dirty() const { return dirty_; }
@@ -73,6 +84,10 @@ private:
         return object == sceneRoot_.get() || object == persistentRoot_.get();
     }
     void CollectActive(std::vector<Component*>& out) const;
+    // The active, enabled components in tree order, made again only after the structure changed. A phase
+    // walks the list as it was when the phase began; a phase that starts inside another one and finds it
+    // out of date gets a fresh copy of its own instead.
+    template <class F> void ForEachActive(F&& visit);
     void ProcessDestroyQueue();
     void TearDown(SceneObject* object);
     void TearDown(Component* component);
@@ -85,7 +100,10 @@ private:
     std::string pendingScene_;
     std::vector<Handle<SceneObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
-    std::vector<Component*> scratch_;
+    std::vector<Component*> active_;
+    bool activeStale_ = true;
+    std::uint64_t structureVersion_ = 1;
+    int walking_ = 0;
     bool dirty_ = true;
     bool shuttingDown_ = false;
 };

@@ -51,6 +51,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    manager_->StructureChanged();
     return self;
 }
 
@@ -74,6 +75,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         localPosition_ = newParent->InverseTransformPoint(worldPosition);
     }
     RefreshActivity(newParent->ActiveInHierarchy());
+    manager_->StructureChanged();
     Changed();
 }
 
@@ -100,6 +102,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    manager_->StructureChanged();
     Changed();
 }
 
@@ -148,6 +151,7 @@ void SceneObject::SetActive(bool active) {
     }
     activeSelf_ = active;
     RefreshActivity(parent_ == nullptr || parent_->activeInHierarchy_);
+    manager_->StructureChanged();
     Changed();
 }
 
@@ -240,6 +244,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->object_ = this;
     components_.push_back(std::move(component));
+    manager_->StructureChanged();
     added->SyncActivity(activeInHierarchy_);
     Changed();
     return added;

@@ -1,8 +1,12 @@
 #include "platform/script/script_runner.h"
 
 #include "platform/engine.h"
+#include "platform/input/pointer_driver.h"
 #include "platform/log.h"
+#include "platform/time/time.h"
+#include "platform/ui/ui_root.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -31,13 +35,12 @@ bool ReadFloats(const std::vector<std::string>& args, size_t count, std::vector<
 }
 
 Vec3 ToScreen(float x, float y) {
+    // The scene's own root knows the layout in force; without one the window's shape stands in for it.
+    if (const UiRoot* root = UiRoot::Find(Engine::Current().Scenes())) {
+        return root->UiToScreen({x, y, 0});
+    }
     const ScreenSize size = Engine::Current().GetBackend().Size();
     return ScriptRunner::UiToScreen(x, y, size.width, size.height);
-}
-
-void Inject(PointerSample::Type type, float x, float y) {
-    const Vec3 at = ToScreen(x, y);
-    Engine::Current().GetInput().InjectPointer({type, 0, at.x, at.y});
 }
 
 FrameTask Wait(std::vector<std::string> args, bool* ok) {
@@ -63,10 +66,7 @@ FrameTask Tap(std::vector<std::string> args, bool* ok) {
     if (!(*ok = ReadFloats(args, 2, v))) {
         co_return;
     }
-    Inject(PointerSample::Type::down, v[0], v[1]);
-    co_await NextFrame();
-    Inject(PointerSample::Type::up, v[0], v[1]);
-    co_await NextFrame();
+    co_await PointerDriver::Play(PointerDriver::Tap(ToScreen(v[0], v[1])));
 }
 
 FrameTask Drag(std::vector<std::string> args, bool* ok) {
@@ -75,22 +75,24 @@ FrameTask Drag(std::vector<std::string> args, bool* ok) {
         co_return;
     }
     constexpr int kSteps = 10;
-    Inject(PointerSample::Type::down, v[0], v[1]);
-    co_await NextFrame();
-    for (int i = 1; i <= kSteps; ++i) {
-        const float t = static_cast<float>(i) / kSteps;
-        Inject(PointerSample::Type::move, v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
-        co_await NextFrame();
-    }
-    Inject(PointerSample::Type::up, v[2], v[3]);
-    co_await NextFrame();
+    co_await PointerDriver::Play(PointerDriver::Drag(ToScreen(v[0], v[1]), ToScreen(v[2], v[3]), kSteps));
 }
 
 FrameTask KeyCommand(std::vector<std::string> args, bool* ok) {
-    if (!(*ok = args.size() == 1 && args[0] == "back")) {
+    const std::optional<Key> key = args.size() == 1 ? KeyNamed(args[0]) : std::nullopt;
+    if (!(*ok = key.has_value())) {
         co_return;
     }
-    Engine::Current().GetInput().InjectKey(Key::back);
+    Engine::Current().GetInput().InjectKey(*key);
+    co_await NextFrame();
+}
+
+// Drops a file onto the window, as a player dragging it from the desktop does.
+FrameTask DropCommand(std::vector<std::string> args, bool* ok) {
+    if (!(*ok = args.size() == 1)) {
+        co_return;
+    }
+    Engine::Current().GetInput().InjectDroppedFile(args[0]);
     co_await NextFrame();
 }
 
@@ -118,6 +120,33 @@ FrameTask FrameTimes(std::vector<std::string> args, bool* ok) {
     co_return;
 }
 
+// Resizes the window to W x H pixels (the headless window too), as a player dragging its corner or
+// turning a phone would; the game sees the new size from the next frame.
+FrameTask Resize(std::vector<std::string> args, bool* ok) {
+    std::vector<float> v;
+    if (!(*ok = ReadFloats(args, 2, v) && v[0] >= 1 && v[1] >= 1 && v[0] <= 16384 && v[1] <= 16384)) {
+        co_return;
+    }
+    *ok = Engine::Current().GetBackend().ResizeWindow({static_cast<int>(v[0]), static_cast<int>(v[1])});
+    if (!*ok) {
+        Log::Warning("[Script] this window cannot be resized");
+        co_return;
+    }
+    co_await NextFrame();
+}
+
+// Appends the number of frames run so far to a file, one a line: a bench tells from two of them how often
+// the engine woke in between.
+FrameTask FrameCount(std::vector<std::string> args, bool* ok) {
+    if (!(*ok = args.size() == 1)) {
+        co_return;
+    }
+    std::ofstream out(args[0], std::ios::app);
+    out << Time::FrameCount() << std::endl;
+    *ok = static_cast<bool>(out);
+    co_return;
+}
+
 // Ends the app as a player closing it would: it goes to the background first, so the game saves what it
 // saves then and a later run resumes it.
 void CloseApp() {
@@ -138,8 +167,10 @@ FrameTask QuitCommand(std::vector<std::string> /*args*/, bool* ok) {
 
 Vec3 ScriptRunner::UiToScreen(float x, float y, int screenWidth, int screenHeight) {
     const bool landscape = screenWidth > screenHeight;
-    const float scale =
-        landscape ? static_cast<float>(screenWidth) / 1280.0f : static_cast<float>(screenHeight) / 1280.0f;
+    const float designWidth = landscape ? 1280.0f : 720.0f;
+    const float designHeight = landscape ? 720.0f : 1280.0f;
+    const float scale = std::min(static_cast<float>(screenWidth) / designWidth,
+                                 static_cast<float>(screenHeight) / designHeight);
     return {static_cast<float>(screenWidth) / 2 + x * scale,
             static_cast<float>(screenHeight) / 2 - y * scale};
 }
@@ -154,9 +185,12 @@ void ScriptRunner::RegisterBuiltins() {
     commands_["tap"] = Tap;
     commands_["drag"] = Drag;
     commands_["key"] = KeyCommand;
+    commands_["drop"] = DropCommand;
     commands_["screenshot"] = Screenshot;
     commands_["quit"] = QuitCommand;
     commands_["frametimes"] = FrameTimes;
+    commands_["resize"] = Resize;
+    commands_["framecount"] = FrameCount;
 }
 
 void ScriptRunner::RegisterCommand(const std::string& name, Command command) {

@@ -14,9 +14,10 @@ namespace platform {
 
 // Runs a text script inside the game, one command a line, so that anyone can drive the real game without a
 // screen: "wait SECONDS", "frames N", "tap X Y", "drag X1 Y1 X2 Y2", "key back", "screenshot FILE",
-// "frametimes FILE" (the work time of each frame drawn since the last one, for measurements), "quit". Points
-// are in UI units: origin at the screen's centre, y up, the design size fitted to the window. Blank lines and
-// lines starting with "#" are skipped. Game layers add commands with RegisterCommand.
+// "frametimes FILE" (the work time of each frame drawn since the last one, for measurements), "resize W H"
+// (the window's new size in pixels), "framecount FILE" (appends the frames run so far), "quit". Points are in
+// UI units of the scene's root: origin at the screen's centre, y up, the design size fitted inside the
+// window. Blank lines and lines starting with "#" are skipped. Game layers add commands with RegisterCommand.
 class ScriptRunner : public Component {
 public:
     // One command: takes the words after the command's name, may wait across frames, and reports trouble by
@@ -31,8 +32,8 @@ public:
     // When set, the app closes as soon as the script ends (as "quit" does: to the background, then out).
     void SetQuitAtEnd(bool quit) { quitAtEnd_ = quit; }
 
-    // The design size fitted to the window: 720 x 1280 portrait (fit height), 1280 x 720 landscape (fit
-    // width).
+    // UI units to window pixels for a scene without a root: the design size (720 x 1280, or 1280 x 720 in a
+    // window wider than tall) fitted inside the window.
     static Vec3 UiToScreen(float x, float y, int screenWidth, int screenHeight);
 
 protected:

@@ -1,6 +1,7 @@
 #include "platform/storage/preferences.h"
 
 #include "platform/log.h"
+#include "platform/storage/commit_hook.h"
 
 #include <sqlite3.h>
 
@@ -46,6 +47,22 @@ bool MoveAside(const std::string& path) {
     return true;
 }
 
+// A file: URI for path that SQLite reads without writing anything, not even the WAL index.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(c >> 4) & 0xF];
+            uri += hex[c & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
 
 Preferences::~Preferences() {
@@ -55,31 +72,58 @@ Preferences::~Preferences() {
 bool Preferences::Open(const std::string& filePath) {
     Close();
     path_ = filePath;
+    canWrite_ = true;
+    rewriteAll_ = false;
     const std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
     if (!parent.empty()) {
         std::error_code ignored; // A folder that cannot be made shows up as a failed open below.
         std::filesystem::create_directories(parent, ignored);
     }
 
-    std::string error;
-    OpenResult result = OpenFile(filePath, error);
+    std::string error = "writing refused";
+    OpenResult result = OpenResult::failed;
+    if (hook_ == nullptr || hook_->AllowWrite()) {
+        result = OpenFile(filePath, error, true);
+    }
     if (result == OpenResult::damaged) {
         if (MoveAside(filePath)) {
             Warn("damaged (" + error + "); moved aside to " + filePath + ".damaged, starting empty");
-            result = OpenFile(filePath, error);
+            result = OpenFile(filePath, error, true);
         } else {
             result = OpenResult::failed;
             error += "; could not move the damaged file aside";
         }
     }
     if (result != OpenResult::opened) {
-        Warn("cannot open (" + error + "); keeping preferences in memory only");
+        // What can be read is read; everything is written again once the file can be written.
+        canWrite_ = false;
+        rewriteAll_ = true;
+        if (ReadOnly()) {
+            Warn("cannot be written (" + error + "); read it, keeping changes in memory until it can be");
+        } else {
+            Warn("cannot open (" + error + "); keeping preferences in memory only");
+        }
         return false;
     }
     return true;
 }
 
-Preferences::OpenResult Preferences::OpenFile(const std::string& filePath, std::string& error) {
+bool Preferences::ReadOnly() {
+    for (const bool immutable : {false, true}) {
+        // A plain read-only open needs the WAL index; a file whose folder is read-only too is read as
+        // immutable, which reads the main file alone.
+        const std::string name = immutable ? ImmutableUri(path_) : path_;
+        const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+        if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) == SQLITE_OK && LoadCache()) {
+            CloseFile();
+            return true;
+        }
+        CloseFile();
+    }
+    return false;
+}
+
+Preferences::OpenResult Preferences::OpenFile(const std::string& filePath, std::string& error, bool load) {
     if (sqlite3_open_v2(filePath.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         error = ErrorText(db_);
@@ -138,7 +182,7 @@ Preferences::OpenResult Preferences::OpenFile(const std::string& filePath, std::
             return fail(true);
         }
     }
-    if (!LoadCache()) {
+    if (load && !LoadCache()) {
         return fail(false);
     }
     return OpenResult::opened;
@@ -183,7 +227,11 @@ void Preferences::Close() {
         groupDoomed_ = true;
         RollBackGroup();
     }
-    Commit();
+    if (rewriteAll_) {
+        Recover();
+    } else {
+        Commit();
+    }
     CloseFile();
     cache_.clear();
     path_.clear();
@@ -223,7 +271,11 @@ bool Preferences::HasKey(const std::string& key) const {
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    if (cache_.erase(key) == 0 || !db_ || !EnsureWriting()) {
+    if (cache_.erase(key) == 0) {
+        return;
+    }
+    if (!db_ || !EnsureWriting()) {
+        rewriteAll_ = rewriteAll_ || !path_.empty();
         return;
     }
     sqlite3_bind_text64(delete_, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -234,14 +286,21 @@ void Preferences::DeleteAll() {
     cache_.clear();
     if (db_ && EnsureWriting()) {
         Step(deleteAll_);
+    } else {
+        rewriteAll_ = rewriteAll_ || !path_.empty();
     }
 }
 
 void Preferences::Write(const std::string& key, const Value& value) {
     cache_.insert_or_assign(key, value);
     if (!db_ || !EnsureWriting()) {
+        rewriteAll_ = rewriteAll_ || !path_.empty();
         return;
     }
+    Upsert(key, value);
+}
+
+bool Preferences::Upsert(const std::string& key, const Value& value) {
     sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (const int* number = std::get_if<int>(&value)) {
         sqlite3_bind_int(upsert_, 2, kIntKind);
@@ -253,20 +312,67 @@ void Preferences::Write(const std::string& key, const Value& value) {
         sqlite3_bind_null(upsert_, 3);
         sqlite3_bind_text64(upsert_, 4, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
-    Step(upsert_);
+    return Step(upsert_);
 }
 
 void Preferences::Save() {
-    if (groupDepth_ == 0) {
+    if (groupDepth_ > 0) {
+        return;
+    }
+    if (rewriteAll_) {
+        Recover();
+    } else {
         Commit();
     }
+}
+
+bool Preferences::Recover() {
+    if (path_.empty()) {
+        return false;
+    }
+    if (db_ == nullptr) {
+        std::string error;
+        if ((hook_ != nullptr && !hook_->AllowWrite()) ||
+            OpenFile(path_, error, false) != OpenResult::opened) {
+            return false;
+        }
+    }
+    if (!sqlite3_get_autocommit(db_)) {
+        Exec("ROLLBACK");
+    }
+    // The file missed some writes: it gets the whole store, which is what the game has seen all along.
+    rewriteAll_ = false;
+    if (!Exec("BEGIN") || !Step(deleteAll_)) {
+        rewriteAll_ = true;
+        return false;
+    }
+    for (const auto& [key, value] : cache_) {
+        if (!Upsert(key, value)) {
+            break;
+        }
+    }
+    if (rewriteAll_) {
+        Exec("ROLLBACK");
+        return false;
+    }
+    Commit();
+    return !rewriteAll_;
+}
+
+void Preferences::WriteFailed(const std::string& what) {
+    if (canWrite_) {
+        // One line when writing stops; the store keeps trying at each save.
+        Warn(what + "; changes are kept in memory and written when the file can be written again");
+    }
+    canWrite_ = false;
+    rewriteAll_ = true;
 }
 
 bool Preferences::Exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
         return true;
     }
-    Warn(std::string(sql) + " failed: " + ErrorText(db_));
+    WriteFailed(std::string(sql) + " failed: " + ErrorText(db_));
     return false;
 }
 
@@ -277,7 +383,7 @@ bool Preferences::Step(sqlite3_stmt* statement) {
     if (rc == SQLITE_DONE) {
         return true;
     }
-    Warn("write failed: " + ErrorText(db_));
+    WriteFailed("write failed: " + ErrorText(db_));
     return false;
 }
 
@@ -286,8 +392,26 @@ bool Preferences::EnsureWriting() {
 }
 
 void Preferences::Commit() {
-    if (db_ && !sqlite3_get_autocommit(db_)) {
-        Exec("COMMIT");
+    if (db_ == nullptr || sqlite3_get_autocommit(db_)) {
+        return;
+    }
+    if (hook_ != nullptr && !hook_->AllowWrite()) {
+        Exec("ROLLBACK");
+        WriteFailed("the disk refused a commit");
+        return;
+    }
+    if (!Exec("COMMIT")) {
+        if (!sqlite3_get_autocommit(db_)) {
+            Exec("ROLLBACK");
+        }
+        return;
+    }
+    if (!canWrite_ && !rewriteAll_) {
+        canWrite_ = true;
+        Warn("written again");
+    }
+    if (hook_ != nullptr) {
+        hook_->Committed();
     }
 }
 
@@ -314,7 +438,7 @@ bool Preferences::EndGroup(bool commit) {
         savepointOpen_ = false;
     }
     groupSnapshot_.reset();
-    Commit();
+    Save();
     return true;
 }
 

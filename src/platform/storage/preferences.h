@@ -11,6 +11,8 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+class CommitHook;
+
 // Settings, the saved game and statistics as ints and strings in one SQLite file; reads come from
 // a cache, writes stay pending in an open SQLite transaction until Save(), Close() or a group commits.
 class Preferences {
@@ -24,8 +26,9 @@ public:
     ~Preferences();
 
     // Opens or creates the store at filePath and loads it; a damaged file is moved aside to
-    // filePath + ".damaged" and an empty store starts. False only when no file can be opened at all,
-    // in which case the store still works in memory.
+    // filePath + ".damaged" and an empty store starts. A file that can be read but not written (read-only,
+    // a full disk) is read, and the store works in memory until a later Save() can write it. False when
+    // the file cannot be opened for writing.
     bool Open(const std::string& filePath);
     // Commits pending writes (rolling back a group still in progress), closes the file, empties the cache.
     void Close();
@@ -47,18 +50,31 @@ public:
     // Removes every key.
     void DeleteAll();
 
-    // Commits the pending writes to the file; does nothing while a Transaction is alive.
+    // Commits the pending writes to the file; does nothing while a Transaction is alive. After a write
+    // that failed, or while the file could not be opened for writing, it tries again and then writes the
+    // whole store.
     void Save();
+    // False from a write that failed (or a file that could not be opened for writing) until a later
+    // Save() reaches the file; what the store holds meanwhile lives in memory only.
+    bool CanWrite() const { return canWrite_; }
+    // Installs hook (not owned; nullptr for none) that may refuse writes and hears each commit.
+    void SetCommitHook(CommitHook* hook) { hook_ = hook; }
 
 private:
     using Value = std::variant<int, std::string>;
     using Cache = std::map<std::string, Value, std::less<>>;
     enum class OpenResult { opened, damaged, failed };
 
-    OpenResult OpenFile(const std::string& filePath, std::string& error);
+    OpenResult OpenFile(const std::string& filePath, std::string& error, bool load);
     bool LoadCache();
+    // Reads the file at path_ without writing anything (a file that cannot be written).
+    bool ReadOnly();
+    // After a failed write: reopens the file when needed and writes the whole cache again.
+    bool Recover();
+    void WriteFailed(const std::string& what);
     void CloseFile();
     void Write(const std::string& key, const Value& value);
+    bool Upsert(const std::string& key, const Value& value);
     bool Exec(const char* sql);
     bool Step(sqlite3_stmt* statement);
     bool EnsureWriting();
@@ -74,6 +90,10 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     std::string path_;
     Cache cache_;
+    CommitHook* hook_ = nullptr;
+    bool canWrite_ = true;
+    // The file misses writes that failed: the next commit writes the whole cache.
+    bool rewriteAll_ = false;
     // Live Transaction objects; the outermost one owns the SQLite savepoint and the cache snapshot.
     int groupDepth_ = 0;
     bool groupDoomed_ = false;

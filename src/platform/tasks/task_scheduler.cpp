@@ -3,6 +3,7 @@
 #include "platform/time/time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -75,6 +76,31 @@ bool TaskScheduler::IsDue(const TaskRoot& root) const {
         return Time::FrameCount() > root.startFrame && (!wait.until || wait.until());
     }
     return false;
+}
+
+double TaskScheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& root : roots_) {
+        if (root->done || root->cancelled) {
+            continue;
+        }
+        const TaskWait& wait = root->wait;
+        switch (wait.kind) {
+        case TaskWait::Kind::realTime:
+            soonest = std::min(soonest, wait.time - Time::RealTime());
+            break;
+        case TaskWait::Kind::gameTime:
+            // Game time stands still at scale 0: such a wait ends only when the scale changes, which
+            // takes a frame that something else asked for.
+            if (Time::TimeScale() > 0) {
+                soonest = std::min(soonest, (wait.time - Time::GameTime()) / Time::TimeScale());
+            }
+            break;
+        default:
+            return 0;
+        }
+    }
+    return std::max(soonest, 0.0);
 }
 
 void TaskScheduler::Resume(TaskRoot& root) {

@@ -45,6 +45,9 @@ public:
     void ResumeDue();
     // Resumes the tasks waiting for a fixed step; called right after each fixed step.
     void ResumeFixedStep();
+    // Real seconds from now until the first task is due: 0 when one waits for a frame, a fixed step or a
+    // condition (those need every frame), infinity when none waits at all.
+    double SecondsUntilDue() const;
     // Destroys the coroutines of stopped tasks; safe only while no task is running.
     void Collect();
     // Number of fixed steps run so far, read by WaitFixedStep.

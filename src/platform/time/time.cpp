@@ -1,5 +1,8 @@
 #include "platform/time/time.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -9,15 +12,24 @@ constexpr double kTimeEpsilon = 1e-9;
 
 Time::State Time::state_;
 
-void Time::BeginFrame(double realSeconds) {
+void Time::BeginFrame(double realSeconds, double idleSeconds) {
     if (realSeconds < 0) {
         realSeconds = 0;
     }
+    idleSeconds = std::clamp(idleSeconds, 0.0, realSeconds);
+    const double busy = realSeconds - idleSeconds;
     state_.frameCount += 1;
     state_.unscaledDeltaTime = realSeconds;
     state_.unscaledTime += realSeconds;
-    state_.deltaTime = (realSeconds < kMaximumDeltaTime ? realSeconds : kMaximumDeltaTime) * state_.timeScale;
-    state_.time += state_.deltaTime;
+    state_.deltaTime = (busy < kMaximumDeltaTime ? busy : kMaximumDeltaTime) * state_.timeScale;
+    state_.time += state_.deltaTime + idleSeconds * state_.timeScale;
+    if (idleSeconds > 0) {
+        // Nothing moved while the engine slept: the fixed steps of that stretch would only pile up.
+        const double behind = state_.time - state_.fixedTime - kMaximumDeltaTime;
+        if (behind > 0) {
+            state_.fixedTime += std::floor(behind / kFixedDeltaTime) * kFixedDeltaTime;
+        }
+    }
 }
 
 bool Time::NextFixedStep() {

@@ -23,8 +23,11 @@ public:
     static float TimeScale() { return static_cast<float>(state_.timeScale); }
     static void SetTimeScale(float scale) { state_.timeScale = scale < 0 ? 0 : scale; }
 
-    // Engine side: starts a frame that lasted realSeconds.
-    static void BeginFrame(double realSeconds);
+    // Engine side: starts a frame that lasted realSeconds, of which idleSeconds the engine slept because
+    // nothing moved. Real and game time count all of it, so waits end on time; the frame's delta counts
+    // only the rest (a frame's worth after a sleep), so what starts moving now starts smoothly; and fixed
+    // steps skip the sleep but for the last kMaximumDeltaTime, as after a hitch.
+    static void BeginFrame(double realSeconds, double idleSeconds = 0);
     // Engine side: whether another fixed step is due in this frame; advances the fixed clock when it is.
     static bool NextFixedStep();
     // Back to the state before the first frame (a new engine).

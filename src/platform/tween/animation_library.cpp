@@ -1,9 +1,17 @@
 #include "platform/tween/animation_library.h"
 
+#include "platform/static_state.h"
+
 namespace platform {
 
 AnimationLibrary& AnimationLibrary::Shared() {
     static AnimationLibrary library;
+    // The scenes register their clips as they are built, so each new engine starts with none.
+    static const bool registered = [] {
+        StaticState::Register([] { library.Clear(); });
+        return true;
+    }();
+    (void)registered;
     return library;
 }
 

@@ -12,7 +12,8 @@ namespace platform {
 // from under a running animation.
 class AnimationLibrary {
 public:
-    // The one library the game registers its clips in and Animation components look them up in.
+    // The one library the game registers its clips in and Animation components look them up in; a new
+    // engine empties it.
     static AnimationLibrary& Shared();
 
     // Adds clip under its name, replacing a clip of the same name.

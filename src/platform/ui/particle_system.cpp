@@ -1,5 +1,6 @@
 #include "platform/ui/particle_system.h"
 
+#include "platform/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/time/time.h"
@@ -53,6 +54,13 @@ void ParticleSystem::Place(Particle& particle) const {
 }
 
 void ParticleSystem::Update() {
+    if (particles_.empty()) {
+        return;
+    }
+    // The particles move every frame; the engine would sleep through frames that only fade them.
+    if (Engine::Exists()) {
+        Engine::Current().RequestFrame();
+    }
     const float dt = Time::DeltaTime();
     const float keep = std::pow(damping, dt);
     for (size_t i = 0; i < particles_.size();) {

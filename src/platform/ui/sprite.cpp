@@ -14,6 +14,7 @@ const SpriteAtlas* AtlasFor(const std::string& name) {
 void Sprite::SetSpriteName(const std::string& name) {
     if (name != spriteName_) {
         spriteName_ = name;
+        resolved_ = {};
         Changed();
     }
 }
@@ -36,10 +37,25 @@ void Sprite::MakePixelPerfect() {
     }
 }
 
+const Sprite::Resolved& Sprite::Resolve() const {
+    if (!Engine::Exists()) {
+        resolved_ = {};
+        return resolved_;
+    }
+    const std::uint64_t generation = Engine::Current().GetResources().AtlasGeneration();
+    if (resolved_.generation != generation) {
+        resolved_.atlas = AtlasFor(spriteName_);
+        resolved_.info = resolved_.atlas != nullptr ? resolved_.atlas->Find(spriteName_) : nullptr;
+        resolved_.generation = generation;
+    }
+    return resolved_;
+}
+
 void Sprite::Draw(WidgetDrawer& drawer) const {
     const Rect rect = LocalRect();
-    const SpriteAtlas* atlas = AtlasFor(spriteName_);
-    const SpriteInfo* info = atlas ? atlas->Find(spriteName_) : nullptr;
+    const Resolved& resolved = Resolve();
+    const SpriteAtlas* atlas = resolved.atlas;
+    const SpriteInfo* info = resolved.info;
     if (info == nullptr) {
         const Color& c = GetColor();
         drawer.Quad(rect, nullptr, {}, {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a});

@@ -2,6 +2,7 @@
 
 #include "platform/ui/widget.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -27,8 +28,18 @@ public:
     void Draw(WidgetDrawer& drawer) const override;
 
 private:
+    // The atlas and region of the name, looked up again only when the name or the loaded atlases change
+    // (drawing looks them up every frame).
+    struct Resolved {
+        const SpriteAtlas* atlas = nullptr;
+        const SpriteInfo* info = nullptr;
+        std::uint64_t generation = 0;
+    };
+    const Resolved& Resolve() const;
+
     std::string spriteName_;
     Type type_ = Type::simple;
+    mutable Resolved resolved_;
 };
 
 } // namespace platform

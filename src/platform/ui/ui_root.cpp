@@ -24,6 +24,14 @@ float UiRoot::ActiveHeight() const {
     return static_cast<float>(Engine::Current().GetBackend().Size().height) / PixelsPerUnit();
 }
 
+float UiRoot::ActiveWidth() const {
+    return static_cast<float>(Engine::Current().GetBackend().Size().width) / PixelsPerUnit();
+}
+
+float UiRoot::ExtraHeight() const {
+    return std::max(0.0f, ActiveHeight() - static_cast<float>(manualHeight));
+}
+
 Vec3 UiRoot::ScreenToUi(float x, float y) const {
     const ScreenSize size = Engine::Current().GetBackend().Size();
     const Vec3 world{x - static_cast<float>(size.width) / 2, static_cast<float>(size.height) / 2 - y};
@@ -41,8 +49,14 @@ void UiRoot::Refresh() {
     Object()->SetLocalPosition({});
     Object()->SetLocalScale({ppu, ppu, 1});
     const ScreenSize size = Engine::Current().GetBackend().Size();
+    if (size.width != lastWidth_ || size.height != lastHeight_ || manualWidth != lastManualWidth_ ||
+        manualHeight != lastManualHeight_) {
+        ++revision_;
+    }
     lastWidth_ = size.width;
     lastHeight_ = size.height;
+    lastManualWidth_ = manualWidth;
+    lastManualHeight_ = manualHeight;
 }
 
 void UiRoot::Awake() {
@@ -51,7 +65,8 @@ void UiRoot::Awake() {
 
 void UiRoot::Update() {
     const ScreenSize size = Engine::Current().GetBackend().Size();
-    if (size.width != lastWidth_ || size.height != lastHeight_) {
+    if (size.width != lastWidth_ || size.height != lastHeight_ || manualWidth != lastManualWidth_ ||
+        manualHeight != lastManualHeight_) {
         Refresh();
     }
 }

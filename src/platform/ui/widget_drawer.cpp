@@ -1,8 +1,6 @@
 #include "platform/ui/widget_drawer.h"
 
 #include "platform/scene/scene_object.h"
-#include "platform/ui/panel.h"
-#include "platform/ui/ui_root.h"
 #include "platform/ui/widget.h"
 
 #include <algorithm>
@@ -11,46 +9,27 @@
 
 namespace platform {
 
-void WidgetDrawer::Begin(const Widget& widget, float alpha) {
+void WidgetDrawer::Begin(const Widget& widget, float alpha, bool clipped, const Rect& clip,
+                         const SceneObject* uiRoot, bool turned) {
     widget_ = &widget;
     alpha_ = alpha;
-    // Turns about x and y (card flips) show as a narrowing of the picture.
+    // Turns about x and y (card flips) show as a narrowing of the picture; only objects that turn pay for
+    // the walk up.
     flipX_ = 1;
     flipY_ = 1;
-    clipped_ = false;
-    pixelsPerUnit_ = 0;
-    float left = 0, top = 0, right = 0, bottom = 0;
-    constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
-    for (const SceneObject* at = widget.Object(); at != nullptr; at = at->Parent()) {
-        flipX_ *= std::cos(at->LocalRotation().y * kRadians);
-        flipY_ *= std::cos(at->LocalRotation().x * kRadians);
-        if (const auto* panel = at->GetComponent<Panel>();
-            panel != nullptr && panel->Enabled() && panel->IsClipping()) {
-            // World y up to window y down.
-            const Rect world = panel->WorldClip();
-            const float l = static_cast<float>(width_) / 2 + world.x;
-            const float t = static_cast<float>(height_) / 2 - (world.y + world.h);
-            const float r = l + world.w;
-            const float b = t + world.h;
-            if (!clipped_) {
-                left = l, top = t, right = r, bottom = b;
-            } else {
-                left = std::max(left, l), top = std::max(top, t), right = std::min(right, r),
-                bottom = std::min(bottom, b);
-            }
-            clipped_ = true;
-        }
-        if (pixelsPerUnit_ == 0 && at->GetComponent<UiRoot>() != nullptr) {
-            pixelsPerUnit_ = std::abs(at->WorldScale().y);
+    if (turned) {
+        constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+        for (const SceneObject* at = widget.Object(); at != nullptr; at = at->Parent()) {
+            flipX_ *= std::cos(at->LocalRotation().y * kRadians);
+            flipY_ *= std::cos(at->LocalRotation().x * kRadians);
         }
     }
-    if (pixelsPerUnit_ == 0) {
-        pixelsPerUnit_ = std::abs(widget.Object()->WorldScale().y);
-    }
+    clipped_ = clipped;
+    clip_ = clipped ? Rect{clip.x, clip.y, std::max(0.0f, clip.w), std::max(0.0f, clip.h)} : Rect{0, 0, 0, 0};
+    pixelsPerUnit_ = std::abs((uiRoot != nullptr ? uiRoot : widget.Object())->WorldScale().y);
     if (pixelsPerUnit_ < 1e-4f) {
         pixelsPerUnit_ = 1;
     }
-    clip_ = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
     rotation_ = widget.Object()->WorldRotationZ();
 }
 

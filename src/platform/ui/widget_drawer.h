@@ -5,6 +5,10 @@
 #include <memory>
 
 namespace platform {
+class SceneObject;
+}
+
+namespace platform {
 
 class Widget;
 
@@ -15,8 +19,12 @@ public:
     WidgetDrawer(DrawList& list, int screenWidth, int screenHeight)
         : list_(list), width_(screenWidth), height_(screenHeight) {}
 
-    // Starts drawing one widget whose final alpha (its own, its ancestors' and its panel's) is alpha.
-    void Begin(const Widget& widget, float alpha);
+    // Starts drawing one widget whose final alpha (its own, its ancestors' and its panel's) is alpha. The
+    // caller worked out what lies above it: the clip of the clipping panels over it, in window pixels (x, y,
+    // width, height; when clipped), the nearest object with a UI root (itself included; null for none), and
+    // whether the widget or any object above it is turned about x or y.
+    void Begin(const Widget& widget, float alpha, bool clipped, const Rect& clip, const SceneObject* uiRoot,
+               bool turned);
     // A textured (or, with no texture, filled) rectangle in the widget's local space.
     void Quad(const Rect& local, const std::shared_ptr<const Texture>& texture, const Rect& source,
               const Color& color);

@@ -13,8 +13,8 @@ Backend::Events HeadlessBackend::PollEvents(Input& /*input*/) {
     return std::exchange(pending_, Events{});
 }
 
-double HeadlessBackend::WaitForNextFrame(int /*targetFrameRate*/) {
-    return kFrameSeconds;
+Backend::FrameWait HeadlessBackend::WaitForNextFrame(int /*targetFrameRate*/, double /*idleSeconds*/) {
+    return {kFrameSeconds, 0};
 }
 
 void HeadlessBackend::Present(const DrawList& /*list*/) {

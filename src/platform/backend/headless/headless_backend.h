@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// No window: every frame lasts exactly 1/60 s of virtual time and returns at once, input comes only from
+// No window: every frame lasts exactly 1/60 s of virtual time and returns at once (an idle scene does not
+// sleep here, so tests see the same frames either way), input comes only from
 // injection (tests, scripts), and screenshots go through an optional software rasterizer.
 class HeadlessBackend : public Backend {
 public:
@@ -17,9 +18,17 @@ public:
     explicit HeadlessBackend(ScreenSize size = {720, 1280}, std::unique_ptr<Rasterizer> rasterizer = nullptr);
 
     Events PollEvents(Input& input) override;
-    double WaitForNextFrame(int targetFrameRate) override;
+    FrameWait WaitForNextFrame(int targetFrameRate, double idleSeconds) override;
     void Present(const DrawList& list) override;
     ScreenSize Size() const override { return size_; }
+    // The size changes at once, as a window resized between two frames.
+    bool ResizeWindow(ScreenSize size) override {
+        if (size.width <= 0 || size.height <= 0) {
+            return false;
+        }
+        size_ = size;
+        return true;
+    }
     bool SaveScreenshot(const std::string& path, const DrawList& list) override;
     std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
                                          const std::string& name) override;

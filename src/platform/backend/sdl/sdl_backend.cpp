@@ -9,10 +9,66 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 
 namespace {
+
+// The keys of keyboard play; an arrow held down repeats, the others answer once per press.
+std::optional<Key> PlayKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode sym = event.keysym.sym;
+    const bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+    switch (sym) {
+    case SDLK_UP:
+        return Key::up;
+    case SDLK_DOWN:
+        return Key::down;
+    case SDLK_LEFT:
+        return Key::left;
+    case SDLK_RIGHT:
+        return Key::right;
+    default:
+        break;
+    }
+    if (event.repeat != 0) {
+        return std::nullopt;
+    }
+    switch (sym) {
+    case SDLK_TAB:
+        return shift ? Key::backTab : Key::tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::enter;
+    case SDLK_SPACE:
+        return Key::space;
+    case SDLK_F1:
+        return Key::f1;
+    case SDLK_z:
+        return ctrl ? std::optional<Key>(Key::ctrlZ) : std::nullopt;
+    default:
+        break;
+    }
+    if (ctrl || (event.keysym.mod & KMOD_ALT) != 0) {
+        return std::nullopt;
+    }
+    switch (sym) {
+    case SDLK_a:
+        return Key::a;
+    case SDLK_d:
+        return Key::d;
+    case SDLK_h:
+        return Key::h;
+    case SDLK_n:
+        return Key::n;
+    case SDLK_u:
+        return Key::u;
+    default:
+        return std::nullopt;
+    }
+}
 
 // The design size shrunk (never grown) to fit inside the given area, keeping its aspect ratio.
 ScreenSize FitDesignSize(int width, int height) {
@@ -25,7 +81,13 @@ ScreenSize FitDesignSize(int width, int height) {
 
 } // namespace
 
-SdlBackend::SdlBackend(SdlWindowOptions options) : rasterizer_(options.fontFolder) {
+struct SdlBackend::HeldEvent {
+    SDL_Event event{};
+    bool held = false;
+};
+
+SdlBackend::SdlBackend(SdlWindowOptions options)
+    : rasterizer_(options.fontFolder), held_(std::make_unique<HeldEvent>()) {
     if (context_.Ok()) {
         Open(options);
     }
@@ -41,7 +103,11 @@ void SdlBackend::Open(const SdlWindowOptions& options) {
         Log::Error(std::string("no video: ") + SDL_GetError());
     } else {
         videoStarted_ = true;
-        OpenWindow(options);
+        if (FellBackToNoDisplay()) {
+            Log::Error("no display is reachable (is DISPLAY or WAYLAND_DISPLAY set?); no window is opened");
+        } else {
+            OpenWindow(options);
+        }
     }
     ReadSystemLanguage();
     OpenAudio();
@@ -71,6 +137,16 @@ SdlBackend::~SdlBackend() {
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
+}
+
+bool SdlBackend::FellBackToNoDisplay() {
+    // Without a display SDL settles on a driver that draws nowhere, and the game would run unseen for
+    // ever; such a driver is only right when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible =
+        driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    return invisible && (asked == nullptr || SDL_strcasecmp(asked, driver) != 0);
 }
 
 void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
@@ -126,6 +202,7 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
     // The window surface keeps its picture between presents, so only what changed is drawn again.
     drawing_->SetKeepsPicture(drawing_->DrawsOnCpu());
     UpdateSizes();
+    RememberWindowedRect();
 }
 
 void SdlBackend::ReadSystemLanguage() {
@@ -149,6 +226,10 @@ void SdlBackend::OpenAudio() {
     audioStarted_ = true;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("no audio device (") + Mix_GetError() + "); the game plays silent");
+        // Left running, the audio subsystem would keep a thread that looks for new devices ten times a
+        // second, the largest cost of an idle game.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted_ = false;
         return;
     }
     audioOpen_ = true;
@@ -170,7 +251,7 @@ Backend::Events SdlBackend::PollEvents(Input& input) {
     }
     const bool wasInBackground = inBackground_;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (NextEvent(event)) {
         switch (event.type) {
         case SDL_QUIT:
             events.quit = true;
@@ -209,10 +290,22 @@ Backend::Events SdlBackend::PollEvents(Input& input) {
                                  event.tfinger.y * static_cast<float>(drawableSize_.height)});
             break;
         }
+        case SDL_DROPFILE:
+            if (event.drop.file != nullptr) {
+                input.InjectDroppedFile(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                 input.InjectKey(Key::back);
+            }
+            if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {
+                SetFullScreen(!fullScreen_);
+            }
+            if (const std::optional<Key> key = PlayKey(event.key)) {
+                input.InjectKey(*key);
             }
             break;
         case SDL_WINDOWEVENT:
@@ -225,13 +318,18 @@ Backend::Events SdlBackend::PollEvents(Input& input) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 inBackground_ = false;
                 break;
+            case SDL_WINDOWEVENT_MOVED:
+                RememberWindowedRect();
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateSizes();
+                RememberWindowedRect();
                 redrawNeeded_ = true;
                 // The window's picture is lost: the next frame, whoever draws it, draws all of it.
                 drawing_->Invalidate();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
                 redrawNeeded_ = true;
                 drawing_->Invalidate();
                 break;
@@ -254,32 +352,155 @@ Backend::Events SdlBackend::PollEvents(Input& input) {
     return events;
 }
 
-double SdlBackend::WaitForNextFrame(int targetFrameRate) {
+void SdlBackend::RememberWindowedRect() {
+    if (window_ == nullptr || fullScreen_ ||
+        (SDL_GetWindowFlags(window_) &
+         (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+bool SdlBackend::ResizeWindow(ScreenSize size) {
+    if (window_ == nullptr || size.width <= 0 || size.height <= 0) {
+        return false;
+    }
+    SetFullScreen(false);
+    SDL_SetWindowSize(window_, size.width, size.height);
+    UpdateSizes();
+    RememberWindowedRect();
+    redrawNeeded_ = true;
+    drawing_->Invalidate();
+    return true;
+}
+
+std::optional<WindowPlacement> SdlBackend::Placement() const {
+    if (window_ == nullptr || windowed_.width <= 0 || windowed_.height <= 0) {
+        return std::nullopt;
+    }
+    WindowPlacement placement = windowed_;
+    placement.fullScreen = fullScreen_;
+    return placement;
+}
+
+void SdlBackend::ApplyPlacement(const WindowPlacement& placement) {
+    if (window_ == nullptr) {
+        return;
+    }
+    // The stored place must still lie on a display (a second screen may be gone).
+    const SDL_Rect wanted{placement.x, placement.y, placement.width, placement.height};
+    bool onDisplay = false;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        SDL_Rect overlap{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 &&
+            SDL_IntersectRect(&wanted, &bounds, &overlap) == SDL_TRUE && overlap.w >= 100 &&
+            overlap.h >= 100) {
+            onDisplay = true;
+        }
+    }
+    int width = placement.width;
+    int height = placement.height;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    SDL_SetWindowSize(window_, width, height);
+    if (onDisplay) {
+        SDL_SetWindowPosition(window_, placement.x, placement.y);
+    } else {
+        Log::Info("the remembered window place is on no display; the window opens centred");
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    UpdateSizes();
+    RememberWindowedRect();
+    if (placement.fullScreen) {
+        SetFullScreen(true);
+    }
+}
+
+void SdlBackend::SetFullScreen(bool full) {
+    if (window_ == nullptr || full == fullScreen_) {
+        return;
+    }
+    if (full) {
+        RememberWindowedRect();
+    }
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("full screen could not be ") + (full ? "entered: " : "left: ") +
+                     SDL_GetError());
+        return;
+    }
+    fullScreen_ = full;
+    UpdateSizes();
+    redrawNeeded_ = true;
+    drawing_->Invalidate();
+}
+
+Backend::FrameWait SdlBackend::WaitForNextFrame(int targetFrameRate, double idleSeconds) {
     // The window was uncovered or resized and the scene did not change since: show the last frame again.
-    if (redrawNeeded_ && drawing_ && drawing_->HasDrawn()) {
+    if (redrawNeeded_ && drawing_ && drawing_->HasDrawn() && Visible()) {
         drawing_->Invalidate();
         Show(drawing_->LastDrawn());
     }
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t period =
+        targetFrameRate > 0 ? frequency / static_cast<std::uint64_t>(targetFrameRate) : 0;
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (targetFrameRate > 0) {
-        const std::uint64_t period = frequency / static_cast<std::uint64_t>(targetFrameRate);
+    FrameWait wait;
+    if (idleSeconds > 0 && drawing_ && !held_->held) {
+        // Nothing moves: sleep in the event queue, so that input or a window event wakes the game at once
+        // and no time is spent polling. The event that woke it is kept for PollEvents.
+        const std::uint64_t deadline = now + static_cast<std::uint64_t>(idleSeconds * frequency);
+        // A wait that returns early without an event is retried a few times, never spun on.
+        for (int attempt = 0; attempt < 4 && now < deadline; ++attempt) {
+            const std::uint64_t left = deadline - now;
+            const int milliseconds = static_cast<int>((left * 1000 + frequency - 1) / frequency);
+            if (SDL_WaitEventTimeout(&held_->event, std::max(1, milliseconds)) == 1) {
+                held_->held = true;
+                break;
+            }
+            now = SDL_GetPerformanceCounter();
+        }
+        now = SDL_GetPerformanceCounter();
+        // Only what lay beyond one frame was idle; the rhythm of frames starts again from here.
+        const std::uint64_t elapsed = now - lastFrameAt_;
+        wait.idleSeconds = elapsed > period ? static_cast<double>(elapsed - period) / frequency : 0;
+        nextFrameDue_ = now;
+    } else if (period > 0) {
         nextFrameDue_ += period;
         // After a long frame (loading, a debugger stop) start the rhythm again instead of rushing to catch
         // up.
         if (now > nextFrameDue_ + period) {
             nextFrameDue_ = now;
         }
+        // One sleep to the due time (a sleep wakes a little late, never early), so a frame costs one
+        // wake-up; no spinning.
         while (now < nextFrameDue_) {
-            const std::uint64_t milliseconds = (nextFrameDue_ - now) * 1000 / frequency;
-            // Wake a little early for the bulk and sleep in single milliseconds for the rest: no spinning.
-            SDL_Delay(static_cast<Uint32>(milliseconds > 1 ? milliseconds - 1 : 1));
+            std::this_thread::sleep_for(
+                std::chrono::nanoseconds((nextFrameDue_ - now) * 1'000'000'000 / frequency));
             now = SDL_GetPerformanceCounter();
         }
     }
-    const double seconds = static_cast<double>(now - lastFrameAt_) / static_cast<double>(frequency);
+    wait.seconds = static_cast<double>(now - lastFrameAt_) / static_cast<double>(frequency);
     lastFrameAt_ = now;
-    return seconds;
+    return wait;
+}
+
+bool SdlBackend::Visible() const {
+    return window_ != nullptr &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool SdlBackend::NextEvent(SDL_Event& event) {
+    if (held_->held) {
+        event = held_->event;
+        held_->held = false;
+        return true;
+    }
+    return SDL_PollEvent(&event) != 0;
 }
 
 void SdlBackend::Present(const DrawList& list) {

@@ -4,15 +4,18 @@
 #include "platform/backend/sdl/sdl_audio_device.h"
 #include "platform/backend/sdl/sdl_context.h"
 #include "platform/backend/sdl/sdl_rasterizer.h"
+#include "platform/display/window_placement.h"
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -49,12 +52,26 @@ public:
 
     // Turns the window's mouse, touch, key and window events into input samples and application events.
     Events PollEvents(Input& input) override;
-    // Sleeps until the next frame at the target rate is due and returns the real seconds since the last one.
-    double WaitForNextFrame(int targetFrameRate) override;
+    // Sleeps until the next frame at the target rate is due, or while idle until an event arrives, and
+    // returns the real seconds since the last frame.
+    FrameWait WaitForNextFrame(int targetFrameRate, double idleSeconds) override;
+    // False while the window is minimised or hidden.
+    bool Visible() const override;
     // Draws the list to the window and shows it.
     void Present(const DrawList& list) override;
     // The drawable size in pixels, which can exceed the window size on high-density screens.
     ScreenSize Size() const override { return drawableSize_; }
+    // Resizes the window (leaving full screen first); the size arrives with the window's next events.
+    bool ResizeWindow(ScreenSize size) override;
+    // Where the window is and how large it is when not full screen, and whether it is full screen, for the
+    // next run; nullopt without a window.
+    std::optional<WindowPlacement> Placement() const;
+    // Puts the window where an earlier run left it; a place on no display now connected is replaced by the
+    // centre of the first display, and a size larger than its usable area shrinks to fit.
+    void ApplyPlacement(const WindowPlacement& placement);
+    // Enters or leaves full screen (desktop resolution); F11 toggles it.
+    void SetFullScreen(bool full);
+    bool FullScreen() const { return fullScreen_; }
     // Renders the list off screen at the drawable size into a PNG file.
     bool SaveScreenshot(const std::string& path, const DrawList& list) override;
     // Decodes a PNG or JPEG through the rasterizer, with its size limits.
@@ -74,10 +91,16 @@ public:
 
 private:
     void Open(const SdlWindowOptions& options);
+    // Whether SDL, finding no display, picked a driver that shows nothing although none was asked for.
+    static bool FellBackToNoDisplay();
     void OpenWindow(const SdlWindowOptions& options);
     void OpenAudio();
     void ReadSystemLanguage();
     void UpdateSizes();
+    // Remembers the window's place while it is not full screen.
+    void RememberWindowedRect();
+    // The event that ended an idle wait first, then the queue's.
+    bool NextEvent(SDL_Event& event);
     // Draws and shows a list without keeping it.
     void Show(const DrawList& list);
     // Window coordinates to drawable pixels.
@@ -98,11 +121,17 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlDrawing> drawing_;
     ScreenSize windowSize_;
+    bool fullScreen_ = false;
+    // The window's place and size the last time it was not full screen.
+    WindowPlacement windowed_;
     ScreenSize drawableSize_;
     bool redrawNeeded_ = false;
     bool inBackground_ = false;
     std::uint64_t nextFrameDue_ = 0;
     std::uint64_t lastFrameAt_ = 0;
+    // The event that woke an idle wait, until PollEvents takes it (SDL's types stay in the source file).
+    struct HeldEvent;
+    std::unique_ptr<HeldEvent> held_;
 };
 
 } // namespace platform

@@ -86,6 +86,21 @@ std::optional<PictureSize> JpegHeaderSize(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
 }
 
+// The two formats the engine decodes: the shipped art is PNG, and a player's picture is a photo or a
+// drawing, so PNG or JPEG. Every other format is refused by its first bytes, before a decoder sees it.
+enum class Format { png, jpeg };
+
+std::optional<Format> FormatOf(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0) {
+        return Format::png;
+    }
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+        return Format::jpeg;
+    }
+    return std::nullopt;
+}
+
 bool WithinLimits(PictureSize size) {
     return size.width <= SdlRasterizer::kMaxPictureSide && size.height <= SdlRasterizer::kMaxPictureSide &&
            static_cast<std::int64_t>(size.width) * size.height <= SdlRasterizer::kMaxPicturePixels;
@@ -140,25 +155,38 @@ std::shared_ptr<Texture> SdlRasterizer::Decode(std::span<const std::uint8_t> byt
         Log::Warning("picture '" + name + "' has " + std::to_string(bytes.size()) + " bytes; not loaded");
         return nullptr;
     }
-    // Refuse oversized pictures from their header, before the decoder allocates room for the pixels.
-    std::optional<PictureSize> claimed = PngHeaderSize(bytes);
-    if (!claimed) {
-        claimed = JpegHeaderSize(bytes);
+    const std::optional<Format> format = FormatOf(bytes);
+    if (!format) {
+        Log::Warning("picture '" + name + "' is neither a PNG nor a JPEG picture; not loaded");
+        return nullptr;
     }
-    if (claimed && !WithinLimits(*claimed)) {
+    // Refuse oversized pictures from their header, before the decoder allocates room for the pixels; a
+    // header that does not say its size is refused too, since the decoder would find it out too late.
+    const std::optional<PictureSize> claimed =
+        *format == Format::png ? PngHeaderSize(bytes) : JpegHeaderSize(bytes);
+    if (!claimed) {
+        Log::Warning("picture '" + name + "' does not state its size in its header; not loaded");
+        return nullptr;
+    }
+    if (!WithinLimits(*claimed)) {
         WarnTooLarge(name, *claimed);
         return nullptr;
     }
 
+    // The decoder of the format itself: the picture library's guessing would hand other formats on too.
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr loaded(source != nullptr ? IMG_Load_RW(source, 1) : nullptr);
+    SurfacePtr loaded;
+    if (source != nullptr) {
+        loaded.reset(*format == Format::png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+        SDL_RWclose(source);
+    }
     if (!loaded) {
         Log::Warning("picture '" + name + "' could not be decoded: " + IMG_GetError());
         return nullptr;
     }
     const PictureSize size{static_cast<std::uint32_t>(loaded->w), static_cast<std::uint32_t>(loaded->h)};
     if (!WithinLimits(size)) {
-        WarnTooLarge(name, size); // a format whose header we do not read
+        WarnTooLarge(name, size); // a header that named another size than the pixels have
         return nullptr;
     }
     // Most pictures decode as RGBA already; only the others pay for a converted copy.

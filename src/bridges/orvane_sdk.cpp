@@ -1,0 +1,251 @@
+#include "bridges/orvane_sdk.h"
+
+#include "platform/android/android_bridge.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+#include <sstream>
+#include <utility>
+#include <variant>
+
+namespace {
+
+platform::AndroidBridge& Bridge() {
+    return platform::Engine::Current().Android();
+}
+
+std::string Describe(const platform::JavaValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return "null";
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return v ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return "\"" + v + "\"";
+            } else if constexpr (std::is_same_v<T, platform::JavaObject>) {
+                return v.className.empty() ? std::string("null") : v.className + "#" + std::to_string(v.id);
+            } else {
+                std::ostringstream out;
+                out << v;
+                return out.str();
+            }
+        },
+        value);
+}
+
+void LogCall(const std::string& className, const std::string& method,
+             const std::vector<platform::JavaValue>& args, const char* note) {
+    if (!platform::Log::Enabled(platform::Log::Level::debug)) {
+        return;
+    }
+    std::string line = "[OrvaneSdk] " + className + "." + method + "(";
+    for (size_t i = 0; i < args.size(); ++i) {
+        line += (i == 0 ? "" : ", ") + Describe(args[i]);
+    }
+    platform::Log::Debug(line + ")" + note);
+}
+
+} // namespace
+
+const char* OrvaneSdk::SkipNote() const {
+    return Bridge().IsAndroid() ? " skipped: no activity" : " skipped: not Android";
+}
+
+void OrvaneSdk::Awake() {
+    platform::AndroidBridge& bridge = Bridge();
+    if (!bridge.IsAndroid()) {
+        return;
+    }
+    const platform::JavaValue activity = bridge.GetStaticField(kPlayerClass, "currentActivity");
+    if (const auto* object = std::get_if<platform::JavaObject>(&activity)) {
+        activity_ = *object;
+    }
+}
+
+platform::JavaValue OrvaneSdk::CallNow(const char* className, const std::string& method,
+                                       std::vector<platform::JavaValue> args) {
+    platform::AndroidBridge& bridge = Bridge();
+    if (!bridge.IsAndroid()) {
+        LogCall(className, method, args, " skipped: not Android");
+        return {};
+    }
+    LogCall(className, method, args, "");
+    return bridge.CallStatic(className, method, std::move(args));
+}
+
+void OrvaneSdk::CallOnUiThread(const std::string& method, std::vector<platform::JavaValue> args) {
+    platform::AndroidBridge& bridge = Bridge();
+    if (!bridge.IsAndroid() || !HasActivity()) {
+        LogCall(kSdkClass, method, args,
+                bridge.IsAndroid() ? " skipped: no activity" : " skipped: not Android");
+        return;
+    }
+    LogCall(kSdkClass, method, args, " on the UI thread");
+    bridge.RunOnUiThread([method, args = std::move(args)]() mutable {
+        // The bridge may outlive this manager at shutdown; the call needs only the bridge.
+        if (platform::Engine::Exists()) {
+            Bridge().CallStatic(kSdkClass, method, std::move(args));
+        }
+    });
+}
+
+void OrvaneSdk::Init() {
+    CallOnUiThread("onCreate", {activity_});
+    CallOnUiThread("setDebug", {true});
+}
+
+void OrvaneSdk::OnLoadAD() {
+    CallOnUiThread("onLoadAds", {activity_});
+}
+
+void OrvaneSdk::OnPause() {
+    CallOnUiThread("onPause", {activity_});
+}
+
+void OrvaneSdk::OnResume() {
+    CallOnUiThread("onResume", {activity_});
+}
+
+bool OrvaneSdk::ShowExit() {
+    platform::AndroidBridge& bridge = Bridge();
+    if (!bridge.IsAndroid() || !HasActivity()) {
+        CallOnUiThread("showExit", {activity_});
+        return false;
+    }
+    const platform::JavaObject listener = bridge.NewObject(kExitListenerClass, {});
+    CallOnUiThread("showExit", {activity_, listener});
+    return true;
+}
+
+void OrvaneSdk::ShowInterstitial() {
+    CallOnUiThread("showInterstitial", {std::string("main")});
+}
+
+void OrvaneSdk::ShowInterstitial(int type) {
+    if (type == 1 || type == 2) {
+        CallOnUiThread("showInterstitial", {true, type, std::string("main")});
+        return;
+    }
+    ShowInterstitial();
+}
+
+void OrvaneSdk::BeginShowInterstitial() {
+    CallOnUiThread("showInterstitial", {std::string("home")});
+}
+
+void OrvaneSdk::SetHomeShowInterstitial(bool type) {
+    CallOnUiThread("setHomeShowInterstitial", {type});
+}
+
+void OrvaneSdk::ShowBanner() {
+    CallOnUiThread("showBanner", {activity_});
+}
+
+void OrvaneSdk::ShowBannerTop() {
+    CallOnUiThread("showBanner", {activity_, kGravityTop});
+}
+
+void OrvaneSdk::HideBanner() {
+    CallOnUiThread("hideBanner", {activity_});
+}
+
+void OrvaneSdk::ShowVideo() {
+    CallOnUiThread("showVideo", {std::string("main")});
+}
+
+bool OrvaneSdk::HasVideo() {
+    if (!HasActivity()) {
+        LogCall(kSdkClass, "hasVideo", {std::string("main")}, SkipNote());
+        return false;
+    }
+    const platform::JavaValue answer = CallNow(kSdkClass, "hasVideo", {std::string("main")});
+    const bool* has = std::get_if<bool>(&answer);
+    return has != nullptr && *has;
+}
+
+std::string OrvaneSdk::GetOnlineParam(const std::string& key) {
+    if (!HasActivity()) {
+        LogCall(kSdkClass, "getOnlineParam", {key}, SkipNote());
+        return {};
+    }
+    const platform::JavaValue answer = CallNow(kSdkClass, "getOnlineParam", {key});
+    const std::string* text = std::get_if<std::string>(&answer);
+    return text != nullptr ? *text : std::string();
+}
+
+bool OrvaneSdk::GetCheckCtrl() {
+    if (!HasActivity()) {
+        LogCall(kSdkClass, "getCheckCtrl", {}, SkipNote());
+        return true;
+    }
+    const platform::JavaValue answer = CallNow(kSdkClass, "getCheckCtrl", {});
+    const bool* check = std::get_if<bool>(&answer);
+    return check != nullptr && *check;
+}
+
+void OrvaneSdk::Exit() {
+    CallOnUiThread("exit", {activity_});
+}
+
+void OrvaneSdk::AdjustEvent(const std::string& eventName) {
+    platform::AndroidBridge& bridge = Bridge();
+    if (!bridge.IsAndroid()) {
+        LogCall(kAdjustClass, "trackEvent", {eventName}, " skipped: not Android");
+        return;
+    }
+    const platform::JavaObject event = bridge.NewObject(kAdjustEventClass, {eventName});
+    CallNow(kAdjustClass, "trackEvent", {event});
+}
+
+void OrvaneSdk::startLevel(const std::string& eventId) {
+    CallNow(kUmengClass, "startLevel", {eventId});
+}
+
+void OrvaneSdk::finishLevel(const std::string& eventId) {
+    CallNow(kUmengClass, "finishLevel", {eventId});
+}
+
+void OrvaneSdk::failLevel(const std::string& eventId) {
+    CallNow(kUmengClass, "failLevel", {eventId});
+}
+
+void OrvaneSdk::UMAnalayzForPaySuccess(double money, const std::string& itemID, int number, double gameMoney,
+                                       int source) {
+    CallNow(kUmengClass, "pay", {money, itemID, number, gameMoney, source});
+}
+
+void OrvaneSdk::onEvent(const std::string& eventId, const std::string& param) {
+    if (HasActivity()) {
+        CallNow(kUmengEventClass, "onEvent", {activity_, eventId, param});
+    }
+}
+
+void OrvaneSdk::onEvent(const std::string& eventId) {
+    if (HasActivity()) {
+        CallNow(kUmengEventClass, "onEvent", {activity_, eventId});
+    }
+}
+
+void OrvaneSdk::OpenFacebook(const std::string& url) {
+    if (!facebookLikeClass_.empty() && HasActivity()) {
+        CallNow(facebookLikeClass_.c_str(), "openFacebook", {activity_, url});
+    }
+}
+
+platform::JavaObject OrvaneSdk::MakeExitListener() {
+    platform::AndroidBridge& bridge = Bridge();
+    if (!bridge.IsAndroid()) {
+        return {};
+    }
+    return bridge.CreateProxy(kExitListenerInterface,
+                              [](const std::string& method, const std::vector<platform::JavaValue>&) {
+                                  if (method == "exit") {
+                                      if (OrvaneSdk* sdk = OrvaneSdk::TryInstance()) {
+                                          sdk->Exit();
+                                      }
+                                  }
+                                  return platform::JavaValue();
+                              });
+}

@@ -1,0 +1,265 @@
+#include "ui/ui_backdrop.h"
+
+#include "flow/options_host.h"
+#include "platform/engine.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/child_layout.h"
+#include "platform/ui/event_listener.h"
+#include "platform/ui/scroll_view.h"
+#include "settings/data_backdrop.h"
+#include "settings/data_invite.h"
+#include "settings/game_setting.h"
+#include "ui/ui_backdrop_item.h"
+#include "ui/ui_statistics.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace {
+std::string TwoDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+} // namespace
+
+void UIBackdrop::Awake() {
+    if (wired_) {
+        return;
+    }
+    wired_ = true;
+    if (uiDoneBtn != nullptr) {
+        uiDoneBtn->AddOnClick([this] { OnCloseBtn(); });
+    }
+}
+
+void UIBackdrop::OnShow() {
+    if (ani != nullptr) {
+        ani->Play(UIStatistics::kOpenClip);
+    }
+    StartTask(DoOnShow());
+}
+
+void UIBackdrop::RefreshBackdrop() {
+    OnShow();
+}
+
+UIBackdropItem* UIBackdrop::AddItem(std::shared_ptr<const platform::Texture> texture,
+                                    const std::string& name) {
+    platform::SceneObject* grid = uiGrid != nullptr ? uiGrid->Object() : Object();
+    UIBackdropItem* item = UIBackdropItem::Create(grid, std::move(texture), name);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    platform::EventListener::Get(item->Object())->onClick = [this, item] { OnItemClick(item); };
+    itemList.push_back(item);
+    return item;
+}
+
+platform::FrameTask UIBackdrop::DoOnShow() {
+    DataBackdrop& backdrops = DataBackdrop::Instance();
+    // An opening while the last one still loads leaves it to that one, whose lock pass comes last.
+    if (loading_) {
+        co_return;
+    }
+    loading_ = true;
+    platform::Engine& engine = platform::Engine::Current();
+    if (!builtIn_) {
+        builtIn_ = true;
+        if (uiSelect != nullptr) {
+            uiSelect->SetActive(false);
+        }
+        int next = backdrops.GetSortedCount();
+        for (const std::string& name : backdrops.resourcesBackdrop) {
+            auto texture =
+                engine.GetResources().LoadTexture(std::string(DataBackdrop::kResourceFolder) + "/" + name);
+            UIBackdropItem* item = AddItem(std::move(texture), name);
+            if (item == nullptr) {
+                continue;
+            }
+            int i = backdrops.IndexOfSortedList(name);
+            if (i == -1) {
+                i = next++;
+            }
+            item->Object()->SetName(TwoDigits(i + 1));
+        }
+    }
+    co_await platform::NextFrame();
+
+    // The player's folder is read again at every opening, so a picture dropped onto the window or copied
+    // into the folder meanwhile is offered at once; a tile whose file has gone leaves.
+    backdrops.RefreshBGData();
+    const std::set<std::string> files(backdrops.dataPathBackdrop.begin(), backdrops.dataPathBackdrop.end());
+    std::set<std::string> shown;
+    for (auto it = itemList.begin(); it != itemList.end();) {
+        UIBackdropItem* item = *it;
+        if (backdrops.IsInResource(item->TextureName())) {
+            ++it;
+            continue;
+        }
+        if (files.count(item->TextureName()) == 0) {
+            if (currentSelected == item) {
+                currentSelected = nullptr;
+                if (uiSelect != nullptr) {
+                    uiSelect->SetActive(false);
+                }
+            }
+            item->Object()->SetActive(false);
+            engine.Scenes().Destroy(item->Object());
+            it = itemList.erase(it);
+            continue;
+        }
+        shown.insert(item->TextureName());
+        ++it;
+    }
+    for (const std::string& path : backdrops.dataPathBackdrop) {
+        if (shown.count(path) != 0) {
+            continue;
+        }
+        auto request = engine.Fetch().Get("file:///" + path, platform::WebRequest::Decode::texture);
+        while (!request->IsDone()) {
+            co_await platform::NextFrame();
+        }
+        if (!request->Error().empty() || !request->GetTexture()) {
+            continue;
+        }
+        if (UIBackdropItem* item = AddItem(Thumbnail(request->GetTexture(), kThumbnailSide), path)) {
+            // Before every built-in tile ("01" on), in the folder's order among themselves.
+            char name[24];
+            std::snprintf(name, sizeof name, "00-%06d", playerTiles_++);
+            item->Object()->SetName(name);
+        }
+    }
+    if (uiGrid != nullptr) {
+        uiGrid->Reposition();
+    }
+    if (uiScrollView != nullptr) {
+        uiScrollView->ResetPosition();
+    }
+    co_await platform::NextFrame();
+    loading_ = false;
+    LockPass();
+}
+
+void UIBackdrop::LockPass() {
+    const DataInvite& invite = DataInvite::Instance();
+    const DataBackdrop& backdrops = DataBackdrop::Instance();
+    const bool inviteLock = invite.NeedShowInviteLock();
+    for (UIBackdropItem* item : itemList) {
+        if (inviteLock && backdrops.IsInInviteLockList(item->TextureName())) {
+            item->SetLock(UIBackdropItem::LOCK_TYPE::invite_lock);
+            item->SetNew(false);
+        } else {
+            item->SetLock(UIBackdropItem::LOCK_TYPE::none);
+            item->SetNew(IsShowNew(item->TextureName()));
+        }
+    }
+    if (uiSelectParent != nullptr && uiGrid != nullptr) {
+        uiSelectParent->SetLocalPosition(uiGrid->Object()->LocalPosition());
+    }
+    const GameSetting& settings = GameSetting::Instance();
+    for (UIBackdropItem* item : itemList) {
+        if (item->TextureName() == settings.backdrop) {
+            SetSelect(item);
+        }
+    }
+}
+
+bool UIBackdrop::IsShowNew(const std::string& textName) const {
+    const DataBackdrop& backdrops = DataBackdrop::Instance();
+    const GameSetting& settings = GameSetting::Instance();
+    return backdrops.IsInInviteLockList(textName) && settings.newInviteCardbackNotice == 1;
+}
+
+void UIBackdrop::SetSelect(UIBackdropItem* item) {
+    if (uiSelect == nullptr || item == nullptr) {
+        return;
+    }
+    uiSelect->SetActive(true);
+    currentSelected = item;
+    uiSelect->SetLocalPosition(item->Object()->LocalPosition());
+}
+
+void UIBackdrop::OnItemClick(UIBackdropItem* item) {
+    if (item == nullptr) {
+        return;
+    }
+    if (item->lockType == UIBackdropItem::LOCK_TYPE::invite_lock) {
+        if (host != nullptr) {
+            host->ShowInvite2Unlock(false);
+        }
+        return;
+    }
+    if (item->lockType == UIBackdropItem::LOCK_TYPE::rate_lock) {
+        if (host != nullptr) {
+            host->ShowRate2Unlock();
+        }
+        return;
+    }
+    if (currentSelected != nullptr && currentSelected->TextureName() == item->TextureName()) {
+        return;
+    }
+    SetSelect(item);
+    GameSetting& settings = GameSetting::Instance();
+    const DataBackdrop& backdrops = DataBackdrop::Instance();
+    if (settings.newInviteCardbackNotice == 1 && backdrops.IsInInviteLockList(item->TextureName())) {
+        settings.newInviteCardbackNotice = 0;
+        // The badges of the other invite-unlocked tiles go with it.
+        for (UIBackdropItem* other : itemList) {
+            other->SetNew(IsShowNew(other->TextureName()));
+        }
+    }
+    settings.SetBackdrop(item->TextureName());
+}
+
+void UIBackdrop::OnCloseBtn() {
+    if (host != nullptr) {
+        host->ChangeBackdrop();
+    }
+    OnClose();
+}
+
+std::shared_ptr<const platform::Texture>
+UIBackdrop::Thumbnail(std::shared_ptr<const platform::Texture> picture, int maxSide) {
+    if (!picture || maxSide <= 0) {
+        return picture;
+    }
+    const int w = picture->Width();
+    const int h = picture->Height();
+    const int longer = std::max(w, h);
+    if (longer <= maxSide) {
+        return picture;
+    }
+    // A box filter: each thumbnail pixel is the mean of the source pixels it covers.
+    const int tw = std::max(1, w * maxSide / longer);
+    const int th = std::max(1, h * maxSide / longer);
+    const std::vector<std::uint8_t>& src = picture->Pixels();
+    std::vector<std::uint8_t> out(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
+    for (int y = 0; y < th; ++y) {
+        const int y0 = y * h / th;
+        const int y1 = std::max(y0 + 1, (y + 1) * h / th);
+        for (int x = 0; x < tw; ++x) {
+            const int x0 = x * w / tw;
+            const int x1 = std::max(x0 + 1, (x + 1) * w / tw);
+            std::uint64_t sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint8_t* row = src.data() + (static_cast<size_t>(sy) * static_cast<size_t>(w)) * 4;
+                for (int sx = x0; sx < x1; ++sx) {
+                    for (int c = 0; c < 4; ++c) {
+                        sum[c] += row[static_cast<size_t>(sx) * 4 + static_cast<size_t>(c)];
+                    }
+                }
+            }
+            const std::uint64_t count =
+                static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
+            for (int c = 0; c < 4; ++c) {
+                out[(static_cast<size_t>(y) * static_cast<size_t>(tw) + static_cast<size_t>(x)) * 4 +
+                    static_cast<size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
+            }
+        }
+    }
+    return std::make_shared<platform::Texture>(tw, th, std::move(out), picture->Name());
+}

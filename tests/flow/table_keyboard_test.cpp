@@ -1,0 +1,150 @@
+#include "core/utils.h"
+#include "flow/game_control.h"
+#include "flow/table_keyboard.h"
+#include "flow/ui_hint.h"
+#include "harness/table_harness.h"
+#include "platform/input/input.h"
+#include "platform/ui/label.h"
+#include "table/card_base.h"
+#include "table/card_slot.h"
+#include "ui/ui_control.h"
+#include "ui/ui_message_box.h"
+#include "ui/ui_message_box_ny.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using platform::Key;
+
+class TableKeyboardTest : public testing::Test {
+protected:
+    void SetUp() override {
+        table.Start();
+        // Two columns and a stock: the queen of hearts goes onto the king of spades.
+        table.Lay({{7, "KS+"}, {8, "5C- QH+"}, {6, "AD- 2C-"}});
+    }
+    TableKeyboard& Keys() { return *table.Control().keyboard; }
+    void Press(Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            table.Game().PressKey(key);
+        }
+    }
+    // Lets a played gesture and its flight end.
+    void Land() {
+        table.Game().Step(12);
+        table.Settle();
+    }
+    harness::TableHarness table;
+};
+
+TEST_F(TableKeyboardTest, ArrowsTabAndEnterMoveACardThroughTheRules) {
+    EXPECT_FALSE(Keys().uiFocus->Object()->ActiveSelf()) << "no focus before the first key";
+    Press(Key::tab);
+    EXPECT_EQ(Keys().FocusPile(), 6) << "the first key shows the focus on the stock";
+    EXPECT_TRUE(Keys().uiFocus->Object()->ActiveSelf());
+    // Stock, waste, four foundations, then the columns.
+    Press(Key::tab, 7);
+    ASSERT_EQ(Keys().FocusPile(), 8);
+    EXPECT_EQ(Keys().FocusCard(), table.Card("QH"));
+    EXPECT_EQ(Keys().uiFocus->Object()->LocalPosition().x, table.Card("QH")->GetPosition().x)
+        << "the frame lies on the focused card";
+    Press(Key::up);
+    EXPECT_NE(Keys().FocusPile(), 8) << "above the top face-up card the focus goes to the top row";
+    Press(Key::down);
+    Press(Key::tab, 13);
+    ASSERT_EQ(Keys().FocusPile(), 8) << "Tab cycles all thirteen piles";
+
+    Press(Key::enter);
+    EXPECT_EQ(Keys().Held(), table.Card("QH"));
+    Press(Key::backTab);
+    ASSERT_EQ(Keys().FocusPile(), 7);
+    Press(Key::space);
+    Land();
+    EXPECT_EQ(table.Describe(7), "KS+ QH+");
+    EXPECT_EQ(table.Describe(8), "5C+") << "the column's next card turns up as after a drag";
+    EXPECT_EQ(table.HistoryCount(), 1);
+    EXPECT_TRUE(table.Played("place_card-wav"));
+    EXPECT_EQ(Keys().Held(), nullptr);
+
+    // A move the rules refuse is refused as a drag is: the card goes home.
+    Press(Key::right);
+    ASSERT_EQ(Keys().FocusPile(), 8);
+    Press(Key::enter);
+    Press(Key::left);
+    Press(Key::enter);
+    Land();
+    EXPECT_EQ(table.Describe(8), "5C+");
+    EXPECT_EQ(table.HistoryCount(), 1);
+}
+
+TEST_F(TableKeyboardTest, EveryKeyOfTheHelpDoesWhatItSays) {
+    Press(Key::f1);
+    UIMessageBox* help = table.Screens().uiMessageBox;
+    ASSERT_TRUE(help->Object()->ActiveInHierarchy());
+    EXPECT_EQ(help->uiText->Text(), Utils::GetLocalizationValue(TableKeyboard::KEYS_HELP));
+    Press(Key::d);
+    Land();
+    EXPECT_EQ(table.Pile(6)->Count(), 2) << "keys of play wait while the help box is open";
+    table.Game().PressBack();
+    table.Settle();
+    ASSERT_FALSE(help->Object()->ActiveInHierarchy());
+
+    Press(Key::d);
+    Land();
+    EXPECT_EQ(table.Describe(5), "AD+") << "D draws";
+    Press(Key::ctrlZ);
+    Land();
+    EXPECT_EQ(table.Pile(5)->Count(), 0) << "Ctrl+Z undoes";
+    Press(Key::d);
+    Land();
+    Press(Key::u);
+    Land();
+    EXPECT_EQ(table.Pile(6)->Count(), 2) << "U undoes";
+
+    // Escape puts back a pick-up before it is Back.
+    Press(Key::tab, 8);
+    Press(Key::enter);
+    ASSERT_NE(Keys().Held(), nullptr);
+    table.Game().PressBack();
+    table.Game().Step();
+    EXPECT_EQ(Keys().Held(), nullptr);
+    EXPECT_FALSE(table.Screens().uiMessageBoxNY->Object()->ActiveInHierarchy()) << "no quit question";
+
+    Press(Key::h);
+    EXPECT_TRUE(table.Control().uiHint->IsShowing()) << "H hints";
+    table.Settle();
+    table.Game().StepSeconds(1.5);
+
+    // N asks before giving up the game with moves.
+    Press(Key::d);
+    Land();
+    Press(Key::n);
+    table.Game().StepSeconds(0.4);
+    UIMessageBoxNY* question = table.Screens().uiMessageBoxNY;
+    ASSERT_TRUE(question->Object()->ActiveInHierarchy());
+    EXPECT_EQ(question->uiText->Text(), Utils::GetLocalizationValue(GameControl::GIVE_UP_GAME_TIP));
+}
+
+TEST_F(TableKeyboardTest, AFinishesWhenTheFinishIsOffered) {
+    std::map<int, std::string> piles;
+    const std::string suits = "DHSC";
+    for (int s = 0; s < 4; ++s) {
+        for (const char rank : std::string("A23456789TJQ")) {
+            piles[s] += std::string(1, rank) + suits[s] + "+ ";
+        }
+        piles[7 + s] = std::string("K") + suits[s] + "+";
+    }
+    table.Lay(piles);
+    Press(Key::a);
+    table.Game().StepSeconds(0.5);
+    EXPECT_FALSE(table.Control().IsWin()) << "nothing offered yet";
+    ASSERT_TRUE(table.Control().CheckGamePoint());
+    table.Game().StepSeconds(0.5);
+    Press(Key::a);
+    table.Game().StepSeconds(4);
+    EXPECT_TRUE(table.Control().IsWin());
+}
+
+} // namespace

@@ -1,0 +1,2 @@
+# No libraries: only the includes are checked.
+set(linked_libraries)

@@ -1,0 +1,2 @@
+// A helper that includes only the engine below it: allowed.
+#include "platform/engine.h"

@@ -1,0 +1,148 @@
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/engine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/tasks/frame_task.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween_position.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using platform::Engine;
+using platform::FrameTask;
+using platform::Time;
+
+constexpr double kFrame = platform::HeadlessBackend::kFrameSeconds;
+
+// A headless window whose idle waits really pass: an idle wait lasts all it was allowed (no input comes),
+// in virtual time. It notes what the engine allowed before each frame.
+class SleepingBackend : public platform::HeadlessBackend {
+public:
+    std::vector<double> allowed;
+    bool visible = true;
+
+    FrameWait WaitForNextFrame(int /*targetFrameRate*/, double idleSeconds) override {
+        allowed.push_back(idleSeconds);
+        if (idleSeconds > kFrame) {
+            return {idleSeconds, idleSeconds - kFrame};
+        }
+        return {kFrame, 0};
+    }
+    bool Visible() const override { return visible; }
+};
+
+// Waits in game time and notes when it woke, and counts fixed steps.
+class Sleeper : public platform::Component {
+public:
+    std::vector<double> wokeAt;
+    std::vector<float> deltaAtWake;
+    std::vector<int> stepsAtWake;
+    int fixedSteps = 0;
+
+    FrameTask Wait(double seconds) {
+        co_await platform::WaitSeconds(seconds);
+        wokeAt.push_back(Time::GameTime());
+        deltaAtWake.push_back(Time::DeltaTime());
+        stepsAtWake.push_back(fixedSteps);
+    }
+    FrameTask Frames() {
+        while (true) {
+            co_await platform::NextFrame();
+        }
+    }
+
+protected:
+    void FixedUpdate() override { ++fixedSteps; }
+};
+
+class EngineSleepTest : public testing::Test {
+public:
+    void SetUp() override {
+        auto owned = std::make_unique<SleepingBackend>();
+        backend = owned.get();
+        engine = std::make_unique<Engine>(std::move(owned), platform::EngineOptions{});
+        object = engine->Scenes().CreateObject("sleeper");
+        sleeper = object->AddComponent<Sleeper>();
+        engine->Run(3); // started and drawn
+        backend->allowed.clear();
+    }
+    void TearDown() override { engine.reset(); }
+
+    SleepingBackend* backend = nullptr;
+    std::unique_ptr<Engine> engine;
+    platform::SceneObject* object = nullptr;
+    Sleeper* sleeper = nullptr;
+};
+
+TEST_F(EngineSleepTest, GameTimeWaitsEndOnTimeAcrossSleeps) {
+    const double start = Time::GameTime();
+    sleeper->fixedSteps = 0;
+    sleeper->StartTask(sleeper->Wait(2.5));
+    engine->Run(10);
+    ASSERT_EQ(sleeper->wokeAt.size(), 1u);
+    // Woken within a frame of the due time, by a few long sleeps instead of 150 frames.
+    EXPECT_GE(sleeper->wokeAt[0] - start, 2.5 - 1e-9);
+    EXPECT_LT(sleeper->wokeAt[0] - start, 2.5 + 2 * kFrame);
+    // Each sleep is at most the longest the engine allows; what starts on waking starts smoothly.
+    for (double allowed : backend->allowed) {
+        EXPECT_LE(allowed, Engine::kLongestSleepSeconds);
+    }
+    EXPECT_LE(sleeper->deltaAtWake[0], kFrame + 1e-6);
+    // Fixed steps follow the game clock over a short sleep, and skip all but the last third of a second
+    // of a long one.
+    EXPECT_GE(sleeper->stepsAtWake[0], 3);
+    EXPECT_LE(sleeper->stepsAtWake[0],
+              3 * static_cast<int>(Time::kMaximumDeltaTime / Time::kFixedDeltaTime + 2));
+}
+
+TEST_F(EngineSleepTest, WhatMovesOrWaitsForFramesKeepsTheEngineAwake) {
+    struct Case {
+        const char* what;
+        void (*begin)(EngineSleepTest&);
+    };
+    const Case cases[] = {
+        {"a frame task", [](EngineSleepTest& t) { t.sleeper->StartTask(t.sleeper->Frames()); }},
+        {"a tween",
+         [](EngineSleepTest& t) {
+             platform::TweenPosition::Begin(t.object, 5.0f, {100, 0, 0});
+         }},
+        {"a held pointer",
+         [](EngineSleepTest& t) {
+             t.engine->GetInput().InjectPointer({platform::PointerSample::Type::down, 0, 10, 10});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        engine->Run(5);
+        ASSERT_FALSE(backend->allowed.empty());
+        EXPECT_GT(backend->allowed.back(), 0) << "idle before";
+        c.begin(*this);
+        backend->allowed.clear();
+        engine->Run(30);
+        // The first wait was settled before; from then on every frame comes at the usual rate.
+        for (size_t i = 1; i < backend->allowed.size(); ++i) {
+            EXPECT_EQ(backend->allowed[i], 0);
+        }
+    }
+}
+
+TEST_F(EngineSleepTest, AHiddenWindowIsNotDrawnUntilItShowsAgain) {
+    backend->visible = false;
+    const auto drawn = engine->DrawnFrames();
+    object->SetLocalPosition({5, 5});
+    engine->Run(5);
+    EXPECT_EQ(engine->DrawnFrames(), drawn);
+    EXPECT_GT(backend->allowed.back(), 0) << "a hidden change does not keep the engine awake";
+    backend->visible = true;
+    engine->Run(2);
+    EXPECT_EQ(engine->DrawnFrames(), drawn + 1);
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+#include "core/ui_constant_string.h"
+#include "core/utils.h"
+#include "flow/game_control.h"
+#include "harness/table_harness.h"
+#include "harness/test_files.h"
+#include "menu_taps.h"
+#include "platform/engine.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/ui_texture.h"
+#include "settings/data_backdrop.h"
+#include "settings/game_setting.h"
+#include "table/card_base.h"
+#include "ui/ui_backdrop.h"
+#include "ui/ui_backdrop_item.h"
+#include "ui/ui_card_back.h"
+#include "ui/ui_card_back_item.h"
+#include "ui/ui_card_front.h"
+#include "ui/ui_control.h"
+#include "ui/ui_language_item.h"
+#include "ui/ui_message_box.h"
+#include "ui/ui_message_box_ny.h"
+#include "ui/ui_option.h"
+#include "ui/ui_picture_drop.h"
+#include "ui/ui_select_language.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The options screen's choosers through the real table: each stores its choice at once, applies it when it
+// closes (by its button or by Back), and shows the current one marked when it opens again.
+namespace {
+
+class ChoosersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        table.Game().SetLoadArt(true);
+        table.beforeBuild = [](platform::Engine& engine) {
+            engine.GetLocalization().LoadCsv("KEY,English,French,German\nlanguage,English,Fran\xc3\xa7"
+                                             "ais,Deutsch\n"
+                                             "OK,OK,OK,OK\n");
+        };
+        table.Boot();
+    }
+    template <class T> T& Find() { return *table.Game().Engine().Scenes().FindObjectOfType<T>(true); }
+    GameSetting& Settings() { return GameSetting::Instance(); }
+    void Tap(const std::string& name) {
+        menu_taps::Tap(table, name);
+        table.Game().StepSeconds(0.6);
+    }
+    void Back() {
+        table.Game().PressBack();
+        table.Game().StepSeconds(0.6);
+    }
+    // Opens the options, then one of its choosers.
+    void OpenChooser(const std::string& button) {
+        Tap("uiOptionBtn");
+        Tap(button);
+    }
+    UIMessageBox& Message() { return Find<UIMessageBox>(); }
+    // The first question box, where the unlock question is asked.
+    UIMessageBoxNY* Question() {
+        for (UIMessageBoxNY* box : table.Game().Engine().Scenes().FindObjectsOfType<UIMessageBoxNY>(true)) {
+            if (box->Object()->ActiveSelf()) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+    std::string CardBackOnTable() { return table.Control().deck.front()->cardBackStyle[0]->SpriteName(); }
+    harness::TableHarness table;
+};
+
+TEST_F(ChoosersTest, CardBacksComeInTheirFixedOrderWithTheInviteLock) {
+    OpenChooser("uiCardBackBtn");
+    UICardBack& chooser = Find<UICardBack>();
+    ASSERT_TRUE(chooser.IsShowing());
+    std::vector<UICardBackItem*> tiles = chooser.itemList;
+    std::sort(tiles.begin(), tiles.end(),
+              [](UICardBackItem* a, UICardBackItem* b) { return a->Object()->Name() < b->Object()->Name(); });
+    ASSERT_GE(tiles.size(), 30u);
+    const std::vector<std::string> first = {"01", "02", "03", "04", "27", "28", "29", "30",
+                                            "05", "06", "07", "08", "09", "26", "10", "11"};
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(tiles[i]->TextureName(), "Card-Back-BG-" + first[i]) << i;
+    }
+    ASSERT_NE(chooser.currentSelected, nullptr);
+    EXPECT_EQ(chooser.currentSelected->TextureName(), "Card-Back-BG-01");
+    EXPECT_EQ(tiles[13]->lockType, UICardBackItem::LOCK_TYPE::invite_lock);
+    EXPECT_EQ(tiles[13]->uiLockIcon->SpriteName(), "Card-Lock2");
+    EXPECT_EQ(std::count_if(tiles.begin(), tiles.end(), [](UICardBackItem* t) { return t->Locked(); }), 1);
+}
+
+TEST_F(ChoosersTest, ACardBackIsStoredAtOnceAndTurnsTheCardsWhenTheChooserCloses) {
+    for (const bool byBack : {false, true}) {
+        const std::string tile = byBack ? "08" : "04"; // Card-Back-BG-05, then Card-Back-BG-27.
+        const std::string back = byBack ? "Card-Back-BG-05" : "Card-Back-BG-27";
+        OpenChooser("uiCardBackBtn");
+        Tap(tile);
+        EXPECT_EQ(Settings().cardback, back);
+        EXPECT_NE(CardBackOnTable(), back) << "the cards change when the chooser closes";
+        if (byBack) {
+            Back();
+        } else {
+            Tap("uiDoneBtn");
+        }
+        for (const CardBase* card : table.Control().deck) {
+            ASSERT_EQ(card->cardBackStyle[0]->SpriteName(), back);
+        }
+        EXPECT_EQ(Find<UIOption>().uiCardBackSprite->SpriteName(), back);
+        Tap("uiConfirm");
+        // Opened again, the chooser frames the stored back.
+        OpenChooser("uiCardBackBtn");
+        EXPECT_EQ(Find<UICardBack>().currentSelected->TextureName(), back);
+        Tap("uiDoneBtn");
+        Tap("uiConfirm");
+    }
+    table.Reboot();
+    EXPECT_EQ(CardBackOnTable(), "Card-Back-BG-05");
+}
+
+TEST_F(ChoosersTest, TheInviteLockedBackAsksAndAYesUnlocksEveryInviteLockedItem) {
+    OpenChooser("uiCardBackBtn");
+    UICardBack& chooser = Find<UICardBack>();
+    Tap("13");
+    EXPECT_EQ(Settings().cardback, "Card-Back-BG-01") << "a locked back is not chosen";
+    UIMessageBoxNY* question = Question();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->uiText->Text(), UIConstantString::INVITE_FRIENDS_MESSAGE);
+    question->OnCancelBtn();
+    table.Game().StepSeconds(0.6);
+    EXPECT_EQ(Settings().inviteNotice, 1);
+
+    Tap("13");
+    ASSERT_NE(Question(), nullptr);
+    Question()->OnConfirmBtn();
+    table.Game().StepSeconds(0.6);
+    EXPECT_EQ(Settings().inviteNotice, 0);
+    EXPECT_TRUE(Message().Object()->ActiveSelf());
+    EXPECT_EQ(Message().uiText->Text(), UIConstantString::RATE_5_STAR_TIP);
+    // The open chooser drops the lock at once; the back carries the new-item badge until it is chosen.
+    UICardBackItem* unlocked = nullptr;
+    for (UICardBackItem* item : chooser.itemList) {
+        if (item->TextureName() == "Card-Back-BG-26") {
+            unlocked = item;
+        }
+    }
+    ASSERT_NE(unlocked, nullptr);
+    EXPECT_FALSE(unlocked->Locked());
+    EXPECT_TRUE(unlocked->uiNewIconGo->ActiveSelf());
+    Message().OnConfirmBtn();
+    table.Game().StepSeconds(0.6);
+    Tap("13");
+    EXPECT_EQ(Settings().cardback, "Card-Back-BG-26");
+    EXPECT_EQ(Settings().newInviteCardbackNotice, 0);
+    EXPECT_FALSE(unlocked->uiNewIconGo->ActiveSelf());
+}
+
+TEST_F(ChoosersTest, AFaceStyleIsStoredAtOnceAndAppliedOnClosing) {
+    OpenChooser("uiCardFrontBtn");
+    UICardFront& chooser = Find<UICardFront>();
+    EXPECT_EQ(chooser.uiSelect->LocalPosition().x, chooser.uiCardFrontList[0]->LocalPosition().x);
+    Tap("uiCardFront1");
+    EXPECT_EQ(Settings().style, 1);
+    EXPECT_EQ(table.Control().deck.front()->style, 0);
+    Back();
+    for (const CardBase* card : table.Control().deck) {
+        ASSERT_EQ(card->style, 1);
+    }
+    EXPECT_EQ(Find<UIOption>().uiCardFrontSprite->SpriteName(), "Card-Style-02");
+    Tap("uiCardFrontBtn");
+    EXPECT_EQ(chooser.uiSelect->LocalPosition().x, chooser.uiCardFrontList[1]->LocalPosition().x);
+}
+
+TEST_F(ChoosersTest, BuiltInBackdropsInTheirOrderWithThePlayersPicturesFirst) {
+    const std::string folder = table.Game().DataPath() + "/BG";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(table.Game().Backend().SaveScreenshot(folder + "/mine.png", platform::DrawList{}));
+    // Not a picture: no tile.
+    harness::WriteFile(folder + "/notes.txt", {'h', 'i'});
+    OpenChooser("uiBackdropBtn");
+    table.Game().StepSeconds(0.5);
+    UIBackdrop& chooser = Find<UIBackdrop>();
+    std::vector<UIBackdropItem*> tiles = chooser.itemList;
+    std::sort(tiles.begin(), tiles.end(),
+              [](UIBackdropItem* a, UIBackdropItem* b) { return a->Object()->Name() < b->Object()->Name(); });
+    ASSERT_GE(tiles.size(), 10u);
+    EXPECT_EQ(tiles[0]->TextureName(), folder + "/mine.png");
+    const std::vector<std::string> order = {"BG01", "BG02", "BG03", "BG32", "BG33",
+                                            "BG34", "BG29", "BG30", "BG31"};
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(tiles[i + 1]->TextureName(), order[i]);
+        EXPECT_EQ(tiles[i + 1]->Locked(), i >= 6) << order[i];
+    }
+    EXPECT_EQ(std::count_if(tiles.begin(), tiles.end(),
+                            [&](UIBackdropItem* t) { return t->TextureName() == folder + "/notes.txt"; }),
+              0);
+    ASSERT_NE(chooser.currentSelected, nullptr);
+    EXPECT_EQ(chooser.currentSelected->TextureName(), "BG01");
+
+    // The player's picture, chosen and put on the table by Back.
+    const auto before = table.Control().uiBackgroud->MainTexture();
+    chooser.OnItemClick(tiles[0]);
+    EXPECT_EQ(Settings().backdrop, folder + "/mine.png");
+    Back();
+    table.Game().Step(3);
+    EXPECT_NE(table.Control().uiBackgroud->MainTexture(), before);
+    // A locked backdrop asks the invitation question instead.
+    Tap("uiBackdropBtn");
+    table.Game().StepSeconds(0.5);
+    chooser.OnItemClick(tiles[7]);
+    EXPECT_NE(Question(), nullptr);
+    EXPECT_EQ(Settings().backdrop, folder + "/mine.png");
+}
+
+TEST_F(ChoosersTest, ADroppedPictureIsCopiedAndOfferedAndAHostileFileIsRefusedWithNothingElseChanged) {
+    const std::string outside = table.Game().DataPath() + "/outside";
+    std::filesystem::create_directories(outside);
+    // A PNG header claiming a huge picture with nothing behind it, a truncated copy of a real picture,
+    // and a text file.
+    std::vector<std::uint8_t> huge = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0,    0,
+                                      13,   'I',  'H', 'D', 'R',  0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
+                                      0x00, 0x00, 8,   6,   0,    0,    0,    0,    0,    0,    0};
+    harness::WriteFile(outside + "/huge.png", huge);
+    ASSERT_TRUE(table.Game().Backend().SaveScreenshot(outside + "/real.png", platform::DrawList{}));
+    const auto real = std::filesystem::file_size(outside + "/real.png");
+    std::filesystem::copy_file(outside + "/real.png", outside + "/cut.png");
+    std::filesystem::resize_file(outside + "/cut.png", real / 3);
+    harness::WriteFile(outside + "/text.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+    const std::string settingsBefore = Settings().backdrop;
+    for (const char* name : {"huge.png", "cut.png", "text.png", "missing.png"}) {
+        table.Game().Engine().GetInput().InjectDroppedFile(outside + "/" + name);
+        table.Game().StepSeconds(0.4);
+        ASSERT_TRUE(Message().Object()->ActiveSelf()) << name;
+        EXPECT_EQ(Message().uiText->Text(), UIPictureDrop::PICTURE_REFUSED) << name;
+        Message().OnConfirmBtn();
+        table.Game().StepSeconds(0.4);
+        EXPECT_TRUE(std::filesystem::is_empty(table.Game().DataPath() + "/BG")) << name;
+        EXPECT_EQ(Settings().backdrop, settingsBefore);
+    }
+
+    // A real picture is copied in and offered at once by an open chooser, first.
+    OpenChooser("uiBackdropBtn");
+    table.Game().StepSeconds(0.5);
+    const size_t tiles = Find<UIBackdrop>().itemList.size();
+    table.Game().Engine().GetInput().InjectDroppedFile(outside + "/real.png");
+    table.Game().StepSeconds(0.6);
+    EXPECT_EQ(Message().uiText->Text(), UIPictureDrop::PICTURE_ADDED);
+    EXPECT_TRUE(std::filesystem::exists(table.Game().DataPath() + "/BG/real.png"));
+    EXPECT_EQ(Find<UIBackdrop>().itemList.size(), tiles + 1);
+    // Dropped twice, it keeps both under different names.
+    table.Game().Engine().GetInput().InjectDroppedFile(outside + "/real.png");
+    table.Game().StepSeconds(0.6);
+    EXPECT_TRUE(std::filesystem::exists(table.Game().DataPath() + "/BG/real-2.png"));
+}
+
+TEST_F(ChoosersTest, ThumbnailsAreSmallWhateverThePicture) {
+    std::vector<std::uint8_t> pixels(1000 * 600 * 4, 200);
+    auto picture = std::make_shared<platform::Texture>(1000, 600, std::move(pixels), "p");
+    auto small = UIBackdrop::Thumbnail(picture, 256);
+    EXPECT_EQ(small->Width(), 256);
+    EXPECT_EQ(small->Height(), 153);
+    EXPECT_EQ(small->Pixels()[0], 200);
+    EXPECT_EQ(UIBackdrop::Thumbnail(small, 256), small);
+}
+
+TEST_F(ChoosersTest, TheLanguageChooserMarksTheLanguageInUseAndOnlyConfirmingStoresAChoice) {
+    platform::Localization& localization = table.Game().Engine().GetLocalization();
+    ASSERT_EQ(localization.Language(), "English");
+    OpenChooser("uiLanguageBtn");
+    UISelectLanguage& chooser = Find<UISelectLanguage>();
+    ASSERT_EQ(chooser.itemList.size(), localization.Languages().size());
+    ASSERT_NE(chooser.selectedItem, nullptr);
+    EXPECT_EQ(chooser.selectedItem->CountryName(), "English");
+    // A row tapped and abandoned with Back changes nothing.
+    chooser.OnLanguageItemSelect(chooser.itemList[1]);
+    Back();
+    EXPECT_EQ(localization.Language(), "English");
+    EXPECT_EQ(Settings().language, "");
+    // Confirming the language in use with an empty setting stores it.
+    Tap("uiLanguageBtn");
+    EXPECT_EQ(chooser.selectedItem->CountryName(), "English");
+    Tap("uiConfirmBtn");
+    EXPECT_EQ(Settings().language, "English");
+    // Another language re-localises at once and shows its flag.
+    Tap("uiLanguageBtn");
+    const std::string other = chooser.itemList[2]->CountryName();
+    chooser.OnLanguageItemSelect(chooser.itemList[2]);
+    Tap("uiConfirmBtn");
+    EXPECT_EQ(Settings().language, other);
+    EXPECT_EQ(localization.Language(), other);
+    EXPECT_EQ(Find<UIOption>().uiLanguageSprite->SpriteName(), "Flag_" + other);
+    table.Reboot();
+    EXPECT_EQ(table.Game().Engine().GetLocalization().Language(), other);
+}
+
+TEST_F(ChoosersTest, TurningTheWindowMovesTheOpenScreenAndItsChooserToTheOtherLayout) {
+    UIControl& screens = table.Screens();
+    ASSERT_EQ(screens.uiOption.size(), 2u);
+    UIOption* portrait = screens.uiOption[0];
+    UIOption* landscape = screens.uiOption[1];
+    OpenChooser("uiCardBackBtn");
+    ASSERT_TRUE(portrait->uiCardBack->IsShowing());
+    table.Game().Backend().ResizeWindow({1280, 720});
+    table.Game().StepSeconds(0.5);
+    EXPECT_FALSE(portrait->IsShowing());
+    EXPECT_TRUE(landscape->IsShowing());
+    EXPECT_TRUE(landscape->uiCardBack->IsShowing()) << "the open chooser goes along";
+    // The chooser of the new layout answers: a choice, then Back applies it and refreshes that screen's
+    // preview, and a second Back closes the screen.
+    Tap("04");
+    EXPECT_EQ(Settings().cardback, "Card-Back-BG-27");
+    table.Game().PressBack();
+    table.Game().StepSeconds(0.6);
+    EXPECT_FALSE(landscape->uiCardBack->IsShowing());
+    EXPECT_EQ(landscape->uiCardBackSprite->SpriteName(), "Card-Back-BG-27");
+    table.Game().PressBack();
+    table.Game().StepSeconds(0.6);
+    EXPECT_FALSE(landscape->IsShowing());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#!/bin/bash
+# Builds the libraries the browser build links (SDL2, freetype, SDL2_ttf, SDL2_image with its own PNG
+# reader, SDL2_mixer for WAV, SQLite) with emscripten from Debian's source packages, once, into
+#   build/web-deps/prefix   (include/, lib/)
+# A later run finds the prefix's stamp and does nothing, so CI on the same machine reuses it; WEB_DEPS=dir
+# puts it elsewhere. The sources come through a private apt configuration that adds deb-src lines for the
+# machine's own Debian suites; the system's apt setup is not touched.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+deps=${WEB_DEPS:-$root/build/web-deps}
+prefix=$deps/prefix
+stamp=$prefix/.built-v1
+jobs=${JOBS:-$(nproc)}
+if [ -f "$stamp" ]; then
+    echo "web dependencies: already built in $prefix"
+    exit 0
+fi
+for tool in emcc emcmake emmake dpkg-source tclsh cc make; do
+    command -v $tool >/dev/null || { echo "missing $tool: apt-get install emscripten dpkg-dev tcl gcc make" >&2; exit 1; }
+done
+# Debian's emscripten finds its node modules only through NODE_PATH.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+start=$(date +%s)
+
+# The private apt configuration: the machine's Debian suites as source lines, with their own lists.
+apt=$deps/apt
+mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$deps/src"
+found=0
+for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    if grep -q 'debian' "$file"; then
+        sed -e 's/^Types:.*/Types: deb-src/' "$file" > "$apt/sources.list.d/$(basename "$file")"
+        found=1
+    fi
+done
+if [ -f /etc/apt/sources.list ] && grep -q '^deb .*debian' /etc/apt/sources.list; then
+    grep '^deb .*debian' /etc/apt/sources.list | sed 's/^deb /deb-src /' > "$apt/sources.list.d/main.list"
+    found=1
+fi
+[ $found = 1 ] || { echo "no Debian sources found in /etc/apt" >&2; exit 1; }
+aptopts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root" -q)
+apt-get "${aptopts[@]}" update >/dev/null
+
+# Each source package unpacks into its own folder under src/.
+fetch() { # package -> prints the unpacked folder
+    local package=$1
+    local existing
+    existing=$(find "$deps/src" -maxdepth 1 -type d -name "$package-*" | head -1)
+    if [ -z "$existing" ]; then
+        (cd "$deps/src" && apt-get "${aptopts[@]}" source "$package" >/dev/null 2>&1) ||
+            { echo "apt-get source $package failed" >&2; exit 1; }
+        existing=$(find "$deps/src" -maxdepth 1 -type d -name "$package-*" | head -1)
+    fi
+    echo "$existing"
+}
+
+mkdir -p "$prefix/include" "$prefix/lib/pkgconfig"
+cmake_common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF
+              -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix")
+build_cmake() { # source folder, name, options...
+    local source=$1 name=$2
+    shift 2
+    # A library finished by an earlier, interrupted run is kept.
+    [ -f "$deps/build/$name/.installed" ] && return 0
+    rm -rf "$deps/build/$name"
+    emcmake cmake -S "$source" -B "$deps/build/$name" "${cmake_common[@]}" "$@" >"$deps/build-$name.log" 2>&1 ||
+        { echo "configuring $name failed; see $deps/build-$name.log" >&2; exit 1; }
+    cmake --build "$deps/build/$name" -j "$jobs" >>"$deps/build-$name.log" 2>&1 &&
+        cmake --install "$deps/build/$name" >>"$deps/build-$name.log" 2>&1 ||
+        { echo "building $name failed; see $deps/build-$name.log" >&2; exit 1; }
+    touch "$deps/build/$name/.installed"
+    echo "web dependencies: $name built"
+}
+
+sdl=$(fetch libsdl2)
+freetype=$(fetch freetype)
+ttf=$(fetch libsdl2-ttf)
+image=$(fetch libsdl2-image)
+mixer=$(fetch libsdl2-mixer)
+sqlite=$(fetch sqlite3)
+
+build_cmake "$sdl" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+build_cmake "$freetype" freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build_cmake "$ttf" sdl2_ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+    -DSDL2_DIR="$prefix/lib/cmake/SDL2" -Dfreetype_DIR="$prefix/lib/cmake/freetype"
+build_cmake "$image" sdl2_image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
+build_cmake "$mixer" sdl2_mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
+
+# SQLite: Debian's source carries the pieces of the one-file amalgamation, which its own tools (built with
+# the machine's compiler, and tclsh) put together; only that file is compiled for the browser.
+if [ ! -f "$deps/build/sqlite3/sqlite3.c" ]; then
+    rm -rf "$deps/build/sqlite3" && mkdir -p "$deps/build/sqlite3"
+    (cd "$deps/build/sqlite3" && "$sqlite/configure" --disable-tcl --disable-readline >"$deps/build-sqlite3.log" 2>&1 &&
+        make -j "$jobs" sqlite3.c >>"$deps/build-sqlite3.log" 2>&1) ||
+        { echo "building sqlite3 failed; see $deps/build-sqlite3.log" >&2; exit 1; }
+fi
+(cd "$deps/build/sqlite3" &&
+    emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -c sqlite3.c -o sqlite3.o \
+        >>"$deps/build-sqlite3.log" 2>&1 &&
+    emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h "$prefix/include/") ||
+    { echo "building sqlite3 failed; see $deps/build-sqlite3.log" >&2; exit 1; }
+echo "web dependencies: sqlite3 built"
+
+# JSON is header-only; the system's copy of the headers serves, outside /usr/include so the browser build
+# does not see the desktop's headers.
+cp -r /usr/include/nlohmann "$prefix/include/"
+
+touch "$stamp"
+echo "web dependencies: built in $(( $(date +%s) - start )) s into $prefix"

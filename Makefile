@@ -62,7 +62,13 @@ clean:
 
 # Rebuilds the deal tables data/ey and data/sd and their sidecars from a fixed seed (same output every
 # time), and says how long the full regeneration took.
-.PHONY: deals
+.PHONY: deals deal-stocks
 deals: build
 	@start=$$(date +%s); ./build/$(PRESET)/tools/dealgen/dealgen --seed 1 --out data && \
 	echo "make deals: full regeneration took $$(( $$(date +%s) - start )) s"
+
+# Only the last pass of `make deals`: gives each sidecar row a stock order won in draw three, for the
+# tables already in data/.
+deal-stocks: build
+	@start=$$(date +%s); ./build/$(PRESET)/tools/dealgen/dealgen --seed 1 --out data --stocks-only && \
+	echo "make deal-stocks took $$(( $$(date +%s) - start )) s"

@@ -101,6 +101,58 @@ TEST_P(ShippedTableTest, SampledLinesWinInDrawOne) {
     }
 }
 
+// The sidecar's last column: the stock in draw order that the solver won in draw three.
+std::string StockColumn(const std::string& row) {
+    const std::size_t tab = row.rfind('\t');
+    return tab == std::string::npos ? std::string() : row.substr(tab + 1);
+}
+
+TEST_P(ShippedTableTest, EveryRowCarriesTheStockItsTableauLeaves) {
+    const Table table = GetParam();
+    const auto lines = ReadLines(DataFolder() + "/" + table.name);
+    const auto meta = ReadLines(DataFolder() + "/" + table.name + ".meta.tsv");
+    ASSERT_EQ(meta.size(), lines.size() + 1);
+    EXPECT_EQ(StockColumn(meta[0]), "draw_three_stock");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto tableau = solver::DealString::Parse(lines[i]);
+        const auto stock = solver::DealString::ParseCards(StockColumn(meta[i + 1]));
+        ASSERT_TRUE(tableau && stock) << "line " << i + 1;
+        ASSERT_EQ(stock->size(), 24u) << "line " << i + 1;
+        std::set<int> cards;
+        for (const auto& column : *tableau) {
+            for (const Card& card : column) {
+                cards.insert(card.Index());
+            }
+        }
+        for (const Card& card : *stock) {
+            cards.insert(card.Index());
+        }
+        EXPECT_EQ(cards.size(), 52u) << "line " << i + 1;
+    }
+}
+
+TEST_P(ShippedTableTest, SampledLinesWinInDrawThreeWithTheirStock) {
+    const Table table = GetParam();
+    const auto lines = ReadLines(DataFolder() + "/" + table.name);
+    const auto meta = ReadLines(DataFolder() + "/" + table.name + ".meta.tsv");
+    ASSERT_EQ(meta.size(), lines.size() + 1);
+    const std::size_t sample = std::min<std::size_t>(lines.size(), static_cast<std::size_t>(SampleSize()));
+    solver::Solver engine(20);
+    solver::Solver::Options options;
+    options.maxStates = 2'000'000;
+    for (std::size_t k = 0; k < sample; ++k) {
+        // Offset from the draw-one sample, so the two checks see different lines.
+        const std::size_t i = (k * lines.size() / sample + 1) % lines.size();
+        const auto tableau = solver::DealString::Parse(lines[i]);
+        const auto stock = solver::DealString::ParseCards(StockColumn(meta[i + 1]));
+        ASSERT_TRUE(tableau && stock) << "line " << i + 1;
+        const auto position = solver::Position::FromDeal(*tableau, *stock, 3);
+        const auto result = engine.Solve(position, options);
+        ASSERT_EQ(result.verdict, solver::Verdict::won) << "line " << i + 1;
+        EXPECT_TRUE(solver::MoveChecker::Wins(position, result.moves)) << "line " << i + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tables, ShippedTableTest, testing::Values(Table{"ey", 10000}, Table{"sd", 367}),
                          [](const testing::TestParamInfo<Table>& info) {
                              return std::string(info.param.name);

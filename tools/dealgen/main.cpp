@@ -1,7 +1,10 @@
 // Writes the two deal tables and their sidecars: dealgen [--seed N] [--ey N] [--sd N] [--orders N]
-// [--states N] [--threads N] [--out DIR]. Every kept tableau is won in draw one (the solution is checked
-// move by move) and wins in draw three for at least 90% of a sample of random stock orders. Threads only
-// share out the candidates; the output depends on the arguments alone.
+// [--states N] [--threads N] [--out DIR] [--stocks-only]. Every kept tableau is won in draw one (the
+// solution is checked move by move) and wins in draw three for at least 90% of a sample of random stock
+// orders. Then each sidecar row gets one stock order that the solver won in draw three, checked move by
+// move (draw one can copy any draw-three line, so that order wins in draw one too); --stocks-only does
+// this last pass alone, over the tables already in DIR. Threads only share out the work; the output
+// depends on the arguments alone.
 
 #include "solver/deal_generator.h"
 #include "solver/deal_string.h"
@@ -30,6 +33,7 @@ struct Settings {
     std::uint64_t states = 100000;
     int threads = 0;
     std::string out = "data";
+    bool stocksOnly = false;
 };
 
 struct Verdicts {
@@ -157,9 +161,83 @@ bool Write(const Table& table, const std::string& path, int orders) {
     return static_cast<bool>(deals) && static_cast<bool>(meta);
 }
 
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(file, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A stock order of the tableau (in draw order) that the solver wins in draw three, or empty when none of
+// the orders tried wins within the budget. Line `number` of a table always tries the same orders.
+std::vector<solver::Card> WonDrawThreeStock(solver::Solver& engine, const solver::DealGenerator& generator,
+                                            const solver::DealString::Tableau& tableau, std::uint64_t number,
+                                            const Settings& settings) {
+    solver::Solver::Options options;
+    options.maxStates = settings.states;
+    std::uint64_t states = 0;
+    for (int order = 0; order < settings.orders; ++order) {
+        auto stock = generator.StockOrder(tableau, number, static_cast<std::uint64_t>(order));
+        if (Wins(engine, solver::Position::FromDeal(tableau, stock, 3), options, states)) {
+            return stock;
+        }
+    }
+    return {};
+}
+
+// Gives every row of the table's sidecar a last column, "draw_three_stock": the 24 stock cards in the
+// order they are drawn, as a draw-three win was found for them ("-" when none was). Rows keep their
+// first seven columns.
+bool AddStocks(const std::string& path, std::uint64_t seed, const Settings& settings) {
+    const std::vector<std::string> lines = ReadLines(path);
+    std::vector<std::string> meta = ReadLines(path + ".meta.tsv");
+    if (lines.empty() || meta.size() != lines.size() + 1) {
+        std::fprintf(stderr, "dealgen: %s and its sidecar do not match\n", path.c_str());
+        return false;
+    }
+    const solver::DealGenerator generator(seed);
+    std::vector<std::string> stocks(lines.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> bad{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < settings.threads; ++t) {
+        workers.emplace_back([&] {
+            solver::Solver engine(18, 18); // full size from the start, as in Fill
+            for (std::size_t i = next++; i < lines.size(); i = next++) {
+                const auto tableau = solver::DealString::Parse(lines[i]);
+                const auto stock = tableau ? WonDrawThreeStock(engine, generator, *tableau, i + 1, settings)
+                                           : std::vector<solver::Card>{};
+                stocks[i] = stock.empty() ? "-" : solver::DealString::FormatCards(stock);
+                bad += stock.empty() ? 1 : 0;
+            }
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    std::ofstream out(path + ".meta.tsv", std::ios::binary);
+    for (std::size_t row = 0; row < meta.size(); ++row) {
+        // Only the first seven columns are kept, so a second pass replaces the stock column.
+        std::string kept;
+        std::size_t start = 0;
+        for (int column = 0; column < 7 && start <= meta[row].size(); ++column) {
+            const std::size_t end = std::min(meta[row].find('\t', start), meta[row].size());
+            kept += (column == 0 ? "" : "\t") + meta[row].substr(start, end - start);
+            start = end + 1;
+        }
+        out << kept << '\t' << (row == 0 ? std::string("draw_three_stock") : stocks[row - 1]) << '\n';
+    }
+    std::printf("dealgen: %s: %zu stock orders won in draw three, %d lines without one\n", path.c_str(),
+                lines.size() - static_cast<std::size_t>(bad.load()), bad.load());
+    return static_cast<bool>(out);
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: dealgen [--seed N] [--ey N] [--sd N] [--orders N] [--states N] "
-                         "[--threads N] [--out DIR]\n");
+                         "[--threads N] [--out DIR] [--stocks-only]\n");
     return 2;
 }
 
@@ -169,6 +247,10 @@ int main(int argc, char** argv) {
     Settings settings;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--stocks-only") {
+            settings.stocksOnly = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return Usage();
         }
@@ -195,6 +277,21 @@ int main(int argc, char** argv) {
         settings.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
     const auto started = std::chrono::steady_clock::now();
+    // The stock orders come from generators of their own, so the pass alone gives what the full run gives.
+    const auto addStocks = [&] {
+        return AddStocks(settings.out + "/ey", settings.seed * 2 + 1000, settings) &&
+               AddStocks(settings.out + "/sd", settings.seed * 2 + 1001, settings);
+    };
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    if (settings.stocksOnly) {
+        if (!addStocks()) {
+            return 1;
+        }
+        std::printf("dealgen: stock orders of both tables, %d threads, %.1f s\n", settings.threads, elapsed());
+        return 0;
+    }
 
     Table ey;
     const solver::DealGenerator eyGenerator(settings.seed * 2);
@@ -239,8 +336,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dealgen: cannot write the tables under %s\n", settings.out.c_str());
         return 1;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!addStocks()) {
+        return 1;
+    }
     std::printf("dealgen: %zu ey and %zu sd deals, %d draw-three orders each, %d threads, %.1f s\n",
-                ey.lines.size(), sd.lines.size(), settings.orders, settings.threads, seconds);
+                ey.lines.size(), sd.lines.size(), settings.orders, settings.threads, elapsed());
     return 0;
 }

@@ -15,4 +15,7 @@ struct MessageDefine {
     static constexpr const char* Show7DayWinCrownAniMessage = "Show7DayWinCrownAniMessage";
     // The month's count of solved days reached a medal (an int).
     static constexpr const char* ShowDailyWinMedalAniMessage = "ShowDailyWinMedalAniMessage";
+    // The shown game's proven deal: its number in the ordinary table (an int, 0 for none) and its
+    // difficulty, 1 to 5 (an int).
+    static constexpr const char* ShowDealMessage = "ShowDealMessage";
 };

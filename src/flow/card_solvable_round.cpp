@@ -50,3 +50,32 @@ std::optional<CardSolvableRound> CardSolvableRound::Parse(std::string_view line)
     }
     return round;
 }
+
+bool CardSolvableRound::SetStock(std::string_view pieces) {
+    std::set<std::pair<int, int>> seen;
+    for (const auto& column : cardList) {
+        for (const CardSolvableItem& card : column) {
+            seen.insert({static_cast<int>(card.suit), card.rank});
+        }
+    }
+    std::vector<CardSolvableItem> stock;
+    pieces = Trim(pieces);
+    while (!pieces.empty()) {
+        const size_t space = pieces.find(' ');
+        const std::string_view piece = pieces.substr(0, space);
+        pieces = space == std::string_view::npos ? std::string_view() : pieces.substr(space + 1);
+        if (piece.empty()) {
+            continue;
+        }
+        const auto card = CardSolvableItem::Parse(piece);
+        if (!card || !seen.insert({static_cast<int>(card->suit), card->rank}).second) {
+            return false;
+        }
+        stock.push_back(*card);
+    }
+    if (seen.size() != 52 || stock.size() != 24) {
+        return false;
+    }
+    stockList = std::move(stock);
+    return true;
+}

@@ -69,6 +69,25 @@ CardBase* DealCardsAni::NextCardFor(size_t column) {
     return nullptr;
 }
 
+void DealCardsAni::OrderStock() {
+    std::vector<CardBase*> ordered;
+    for (const CardSolvableItem& item : round->stockList) {
+        auto found = std::find_if(deck.begin(), deck.end(), [&](const CardBase* card) {
+            return card->suit == item.suit && card->rank == item.rank;
+        });
+        if (found == deck.end()) {
+            break;
+        }
+        ordered.push_back(*found);
+    }
+    // Only a stock order naming exactly the cards left is taken; a damaged deal keeps its shuffle.
+    if (ordered.size() != deck.size()) {
+        platform::Log::Warning("[DealCardsAni] the deal's stock order does not fit the cards left; shuffled");
+        return;
+    }
+    deck = std::move(ordered);
+}
+
 platform::FrameTask DealCardsAni::DoDeal2() {
     int depth = 200;
     int pass = 0;
@@ -95,6 +114,9 @@ platform::FrameTask DealCardsAni::DoDeal2() {
             co_await platform::NextFrame();
         }
         co_await platform::WaitFixedStep();
+    }
+    if (round && !round->stockList.empty()) {
+        OrderStock();
     }
     cardDeck->AddCards(deck);
     deck.clear();

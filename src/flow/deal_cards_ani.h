@@ -13,7 +13,8 @@ class CardDeck;
 
 // Lays a new game out: flies the 28 column cards one by one from the stock to the seven columns, pass by
 // pass, puts the other 24 on the stock and turns each column's top card face up. It deals a shuffled list
-// in its order or, given a parsed deal string, the columns the string names.
+// in its order or, given a parsed deal string, the columns the string names (and its stock order, when it
+// fixes one).
 class DealCardsAni : public platform::Component {
 public:
     // The cards still to place, in shuffled order; used up while dealing.
@@ -41,6 +42,8 @@ private:
     // Takes the column's next card out of deck: the next in order, or the one the deal names; nullptr when
     // the column needs nothing more in this deal.
     CardBase* NextCardFor(size_t column);
+    // Puts the cards left for the stock in the order the deal fixes, first drawn first.
+    void OrderStock();
 
     bool dealing_ = false;
 };

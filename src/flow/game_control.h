@@ -185,6 +185,11 @@ public:
     // The cards the stock turns over per tap in the shown game: the draw mode it was dealt with (the
     // setting changes the next deal, not the game under way).
     int DrawCount() const override { return drawCount; }
+    // The shown game's line of the ordinary table, counted from 1, when it was dealt as a proven winnable
+    // deal (with the stock order the solver won); 0 otherwise.
+    int DealNumber() const { return dealNumber_; }
+    // That deal's difficulty, 1 (easiest) to 5; 0 when DealNumber is 0.
+    int DealGrade() const { return dealGrade_; }
 
     // --- Hints (game_control_hint.cpp): declarations of the hint work go here ---
     // The hint frame; filled when the scene is built.
@@ -349,6 +354,13 @@ private:
     unsigned operationSerial_ = 0;
     // The draw mode of an abandoned game whose loss is recorded with the new deal's first save.
     std::optional<int> pendingLossMode_;
+    // Whether that game was a proven winnable deal.
+    bool pendingLossWinnable_ = false;
+    // The shown game's proven deal (see DealNumber), kept with the saved game.
+    int dealNumber_ = 0;
+    int dealGrade_ = 0;
+    // Tells the top bar which deal is shown.
+    void AnnounceDeal();
     GameType gameType = GameType::normal;
     platform::DateTime gameDateTime;
     // The message-hub subscriptions, ended with the controller.

@@ -12,6 +12,9 @@
 #include "flow/game_screens.h"
 #include "flow/pile_check.h"
 #include "flow/solvable_data.h"
+#include "flow/winnable_deals.h"
+#include "core/message_define.h"
+#include "platform/messenger/message_hub.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween/tween_position.h"
@@ -95,6 +98,7 @@ void GameControl::NoteAbandonedGame() {
     if (GameInProgress()) {
         // The abandoned game counts in the mode it was played in.
         pendingLossMode_ = drawCount;
+        pendingLossWinnable_ = dealNumber_ > 0;
     }
 }
 
@@ -151,15 +155,31 @@ void GameControl::StartNewGame() {
     GameSetting& settings = GameSetting::Instance();
     CardDebug& debug = CardDebug::Instance();
     SolvableData& tables = SolvableData::Instance();
+    dealNumber_ = 0;
+    dealGrade_ = 0;
     if (debug.isDebugOn) {
         round = debug.GetDebugCards();
-    } else if (settings.firstPlay <= 5) {
-        ++settings.firstPlay;
-        settings.Save();
-        round = tables.GetRandomtRound();
-    } else if (Utils::GetRandomInt(10) >= 4) {
-        // An empty ordinary table gives no deal, and the game is then shuffled freely.
-        round = tables.GetRandomtRound();
+    } else {
+        const bool firstGames = settings.firstPlay <= 5;
+        if (firstGames) {
+            ++settings.firstPlay;
+            settings.Save();
+        }
+        std::optional<WinnableDeals::Pick> pick;
+        if (settings.winnableOnly == 1) {
+            pick = WinnableDeals(tables, platform::Engine::Current().Prefs()).Next(SettingDrawCount());
+            if (!pick) {
+                platform::Log::Warning("[GameControl] no proven deal to give; this game is dealt as usual");
+            }
+        }
+        if (pick) {
+            round = std::move(pick->round);
+            dealNumber_ = pick->number;
+            dealGrade_ = pick->grade;
+        } else if (firstGames || Utils::GetRandomInt(10) >= 4) {
+            // An empty ordinary table gives no deal, and the game is then shuffled freely.
+            round = tables.GetRandomtRound();
+        }
     }
     TalkingGameStats::Instance().NewGame("normal");
     if (screens != nullptr) {
@@ -180,6 +200,8 @@ void GameControl::StartDailyGame(platform::DateTime dt) {
     AbandonGame();
     HideAutoCompleteOffer();
     ShowCards(true);
+    dealNumber_ = 0;
+    dealGrade_ = 0;
     gameType = GameType::daily;
     gameDateTime = dt;
     int dayOfYear = dt.day;
@@ -324,9 +346,15 @@ platform::FrameTask GameControl::DoStartNewGame2(std::optional<CardSolvableRound
     }
     autoPlaying = false;
     EndOperation(serial);
+    AnnounceDeal();
     co_await platform::WaitSeconds(0.5);
     BannerController& banner = BannerController::Instance();
     ShowBanner(banner.ShowBanner());
+}
+
+void GameControl::AnnounceDeal() {
+    platform::Engine::Current().Messenger().Broadcast<int, int>(MessageDefine::ShowDealMessage, dealNumber_,
+                                                                dealGrade_);
 }
 
 void GameControl::RestartGame() {

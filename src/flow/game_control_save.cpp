@@ -22,6 +22,8 @@ constexpr const char* kTypeKey = "SaveHistory_GameType";
 constexpr const char* kDateKey = "SaveHistory_DateTime";
 // The saved game's draw mode; saves written before it was kept play in the mode of the settings.
 constexpr const char* kCardModeKey = "SaveHistory_CardMode";
+// The saved game's proven deal as "number grade"; empty for any other game.
+constexpr const char* kDealKey = "SaveHistory_Deal";
 
 std::string DateText(const platform::DateTime& date) {
     char text[16];
@@ -80,6 +82,7 @@ void GameControl::SaveHistory() {
     save.Save(kTypeKey, std::to_string(static_cast<int>(gameType)));
     save.Save(kDateKey, DateText(gameDateTime));
     save.Save(kCardModeKey, std::to_string(drawCount));
+    save.Save(kDealKey, dealNumber_ > 0 ? std::to_string(dealNumber_) + " " + std::to_string(dealGrade_) : "");
     group.Commit();
 }
 
@@ -122,6 +125,18 @@ bool GameControl::LoadGame() {
         platform::Log::Warning("[GameControl] the saved game's draw mode \"" + mode +
                                "\" is not 1 or 3; it plays in the mode of the settings");
     }
+    // A damaged deal entry only loses the deal's label and its place in the winnable-deal figures.
+    dealNumber_ = 0;
+    dealGrade_ = 0;
+    int number = 0;
+    int grade = 0;
+    const std::string deal = save.Load(kDealKey);
+    if (std::sscanf(deal.c_str(), "%d %d", &number, &grade) == 2 && number > 0 && grade >= 1 && grade <= 5) {
+        dealNumber_ = number;
+        dealGrade_ = grade;
+    } else if (!deal.empty()) {
+        platform::Log::Warning("[GameControl] the saved game's deal \"" + deal + "\" is not understood");
+    }
     gameInit = false;
     if (screens != nullptr) {
         screens->FlashNewGame(false);
@@ -149,6 +164,7 @@ platform::FrameTask GameControl::DoLoadGame2(std::string jStats, std::string jDe
         cardAnchorList[i]->FromJsonString(jAnchor[i], deck);
     }
     Stats::Instance().FromJsonString(jStats);
+    AnnounceDeal();
     // A game saved at the game point, or closed during the automatic finish, is offered the finish again.
     CheckGamePoint();
 }
@@ -167,6 +183,7 @@ void GameControl::SetEmptyHistory() {
     save.Save(kTypeKey, "");
     save.Save(kDateKey, "");
     save.Save(kCardModeKey, "");
+    save.Save(kDealKey, "");
     save.Save(MoveHistory::saveDataName(), "");
     save.Save(Stats::saveDataName(), "");
     group.Commit();

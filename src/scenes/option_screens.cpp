@@ -122,8 +122,8 @@ platform::Toggle* AddSwitch(platform::SceneObject* row, const std::string& name,
 // A chooser row: the whole row is tappable and shows a preview and an arrow on its right.
 platform::SceneObject* AddChooserRow(platform::SceneObject* box, const std::string& name,
                                      const std::string& icon, const std::string& caption, float x, float y,
-                                     float w) {
-    platform::SceneObject* row = AddRow(box, name, icon, caption, x, y, w);
+                                     float w, float h = kRowHeight) {
+    platform::SceneObject* row = AddRow(box, name, icon, caption, x, y, w, h);
     row->AddComponent<platform::BoxCollider>();
     UiBuilder::AddSprite(Child(row, "Arrow", w / 2 - 34, 0), "UI-Arrow-Right", 28, 40, 4)->SetColor(kSoftInk);
     return row;
@@ -365,33 +365,40 @@ UIOption* OptionScreens::Build(platform::SceneManager& scene, platform::SceneObj
     ui->uiTipInvite = tipInvite;
 
     const float w = design.landscape ? 1200 : 660;
-    const float h = design.landscape ? 680 : 1160;
+    const float h = design.landscape ? 680 : 1160 + kRowPitch;
     platform::SceneObject* box = AddDialogBox(object, "Options", w, h, ui);
     // Portrait: one column of rows; landscape: the switches on the left, the choosers on the right.
     const float columnW = design.landscape ? (w - 60) / 2 : w - 60;
     const float leftX = design.landscape ? -(columnW / 2 + 10) : 0;
     const float rightX = design.landscape ? columnW / 2 + 10 : 0;
-    float y = h / 2 - kHeaderHeight - 20 - kRowHeight / 2;
+    // Landscape has five switches over the orientation row in its height: lower rows, closer together.
+    const float rowH = design.landscape ? 64 : kRowHeight;
+    const float pitch = design.landscape ? 70 : kRowPitch;
+    float y = h / 2 - kHeaderHeight - 20 - rowH / 2;
 
-    ui->uiSound = AddSwitch(AddRow(box, "SoundRow", "UI-Icon-Sound-On", "Sound", leftX, y, columnW),
+    ui->uiSound = AddSwitch(AddRow(box, "SoundRow", "UI-Icon-Sound-On", "Sound", leftX, y, columnW, rowH),
                             "uiSound", columnW);
-    y -= kRowPitch;
+    y -= pitch;
     ui->uiDraw3 =
-        AddSwitch(AddRow(box, "Draw3Row", "UI-Icon-Game", "Draw 3", leftX, y, columnW), "uiDraw3", columnW);
-    y -= kRowPitch;
+        AddSwitch(AddRow(box, "Draw3Row", "UI-Icon-Game", "Draw 3", leftX, y, columnW, rowH), "uiDraw3", columnW);
+    y -= pitch;
     ui->uiHint =
-        AddSwitch(AddRow(box, "HintRow", "UI-Icon-Hint", "Auto Hint", leftX, y, columnW), "uiHint", columnW);
-    y -= kRowPitch;
-    ui->uiLeftHand = AddSwitch(AddRow(box, "LeftHandRow", "UI-Icon-Hand", "Left-Handed", leftX, y, columnW),
+        AddSwitch(AddRow(box, "HintRow", "UI-Icon-Hint", "Auto Hint", leftX, y, columnW, rowH), "uiHint", columnW);
+    y -= pitch;
+    ui->uiLeftHand = AddSwitch(AddRow(box, "LeftHandRow", "UI-Icon-Hand", "Left-Handed", leftX, y, columnW, rowH),
                                "uiLeftHand", columnW);
-    y -= kRowPitch;
+    y -= pitch;
+    ui->uiWinnable = AddSwitch(
+        AddRow(box, "WinnableRow", "UI-Icon-Trophy", "Winnable Deals Only", leftX, y, columnW, rowH), "uiWinnable",
+        columnW);
+    y -= pitch;
     const std::string names[3] = {"uiPortrait", "uiLandscape", "uiAuto"};
     const std::string captions[3] = {"Portrait", "Landscape", "Auto"};
     if (design.landscape) {
         // Across the whole box below both columns: the caption on the left, the three choices in a line.
         const float rowW = w - 60;
         const float orientationH = 96;
-        const float rowY = y + kRowHeight / 2 - 8 - orientationH / 2;
+        const float rowY = y + rowH / 2 - 8 - orientationH / 2;
         platform::SceneObject* orientationRow =
             AddRow(box, "OrientationRow", "UI-Icon-Orientation", "Orientation", 0, rowY, rowW, orientationH);
         orientationRow->Find("Caption")->SetLocalPosition({-rowW / 2 + 80 + 150, 0});
@@ -402,11 +409,11 @@ UIOption* OptionScreens::Build(platform::SceneManager& scene, platform::SceneObj
             toggle->Object()->SetLocalPosition({-rowW / 2 + 440 + 250 * static_cast<float>(i), 0});
             ui->uiOrientation[i] = toggle;
         }
-        y = h / 2 - kHeaderHeight - 20 - kRowHeight / 2;
+        y = h / 2 - kHeaderHeight - 20 - rowH / 2;
     } else {
         // The caption over the three choices, each with its own caption below it.
         const float orientationH = 136;
-        y -= (orientationH - kRowHeight) / 2;
+        y -= (orientationH - rowH) / 2;
         platform::SceneObject* orientationRow =
             AddRow(box, "OrientationRow", "UI-Icon-Orientation", "Orientation", 0, y, columnW, orientationH);
         orientationRow->Find("Caption")->SetLocalPosition({-columnW / 2 + 80 + (columnW - 280) / 2, 38});
@@ -419,31 +426,31 @@ UIOption* OptionScreens::Build(platform::SceneManager& scene, platform::SceneObj
                 {-columnW / 2 + 20 + step * (static_cast<float>(i) + 0.5f), -6});
             ui->uiOrientation[i] = toggle;
         }
-        y -= orientationH / 2 + 8 + kRowHeight / 2;
+        y -= orientationH / 2 + 8 + rowH / 2;
     }
 
     platform::SceneObject* backdrop =
-        AddChooserRow(box, "uiBackdropBtn", "UI-Icon-Backdrop", "Backdrop", rightX, y, columnW);
+        AddChooserRow(box, "uiBackdropBtn", "UI-Icon-Backdrop", "Backdrop", rightX, y, columnW, rowH);
     ui->uiBackdropBtn = backdrop;
     platform::SceneObject* backdropPreview = Child(backdrop, "uiBackdropTexture", columnW / 2 - 100, 0);
     ui->uiBackdropTexture = backdropPreview->AddComponent<platform::UiTexture>();
     ui->uiBackdropTexture->SetSize(36, 64);
     ui->uiBackdropTexture->SetDepth(4);
-    y -= kRowPitch;
+    y -= pitch;
     platform::SceneObject* cardBack =
-        AddChooserRow(box, "uiCardBackBtn", "UI-Icon-CardBack", "Card Back", rightX, y, columnW);
+        AddChooserRow(box, "uiCardBackBtn", "UI-Icon-CardBack", "Card Back", rightX, y, columnW, rowH);
     ui->uiCardBackBtn = cardBack;
     ui->uiCardBackSprite = UiBuilder::AddSprite(Child(cardBack, "uiCardBackSprite", columnW / 2 - 100, 0),
                                                 "Card-Back-BG-01", 46, 64, 4);
-    y -= kRowPitch;
+    y -= pitch;
     platform::SceneObject* cardFront =
-        AddChooserRow(box, "uiCardFrontBtn", "UI-Icon-CardFront", "Card Face", rightX, y, columnW);
+        AddChooserRow(box, "uiCardFrontBtn", "UI-Icon-CardFront", "Card Face", rightX, y, columnW, rowH);
     ui->uiCardFrontBtn = cardFront;
     ui->uiCardFrontSprite = UiBuilder::AddSprite(Child(cardFront, "uiCardFrontSprite", columnW / 2 - 100, 0),
                                                  "Card-Style-01", 46, 64, 4);
-    y -= kRowPitch;
+    y -= pitch;
     platform::SceneObject* language =
-        AddChooserRow(box, "uiLanguageBtn", "UI-Icon-Language", "Language", rightX, y, columnW);
+        AddChooserRow(box, "uiLanguageBtn", "UI-Icon-Language", "Language", rightX, y, columnW, rowH);
     ui->uiLanguageBtn = language;
     ui->uiLanguageSprite = UiBuilder::AddSprite(Child(language, "uiLanguageSprite", columnW / 2 - 104, 0),
                                                 "Flag_English", 60, 40, 4);

@@ -75,6 +75,15 @@ platform::Label* AddFigure(platform::SceneObject* bar, const std::string& name, 
     return UiBuilder::AddLabel(valueGo, "0", 130, 34, 30, 2, true);
 }
 
+// The proven deal's number and grade, small and soft under the bar.
+platform::Label* AddDealLabel(platform::SceneObject* bar, float y, float width) {
+    platform::SceneObject* go = bar->CreateChild("uiDeal");
+    go->SetLocalPosition({0, y});
+    platform::Label* label = UiBuilder::AddLabel(go, "", width, 26, 20, 2, true);
+    label->SetColor(platform::Color{1, 1, 1, 0.7f});
+    return label;
+}
+
 // A menu bar button: an icon over its name, tappable over the whole slot.
 platform::Button* AddBarButton(platform::SceneObject* bar, const std::string& name, const std::string& icon,
                                const std::string& caption) {
@@ -142,6 +151,7 @@ UITop* TableBars::BuildTop(platform::SceneObject* top, bool landscape) {
             platform::SceneObject* group = labels[i]->Object()->Parent();
             group->SetLocalPosition({10, ys[i]});
         }
+        bar->uiDeal = AddDealLabel(top, -kSidePanelHeight / 2 - 18, kSidePanelWidth);
         return bar;
     }
     anchor->SetDesignPosition({0, kHalfHeight - kTopBarHeight / 2});
@@ -150,6 +160,8 @@ UITop* TableBars::BuildTop(platform::SceneObject* top, bool landscape) {
     bar->uiScore = AddFigure(top, "uiScore", "Score", "UI-Icon-Score", -236);
     bar->uiMoves = AddFigure(top, "uiMoves", "Moves", "UI-Icon-Moves", 0);
     bar->uiTime = AddFigure(top, "uiTime", "Time", "UI-Icon-Clock", 236);
+    // In the gap between the top row of piles and the columns, which the table keeps under the bar.
+    bar->uiDeal = AddDealLabel(top, -kTopBarHeight / 2 - 153, 400);
     return bar;
 }
 

@@ -31,6 +31,8 @@ template <class Visitor> void ForEachValue(GameSetting& s, Visitor&& visit) {
     visit("inviteNotice", s.inviteNotice);
     visit("newInviteCardbackNotice", s.newInviteCardbackNotice);
     visit("orientation", s.orientation);
+    visit("winnableOnly", s.winnableOnly);
+    visit("winSignal", s.winSignal);
 }
 
 // Longest text kept for a name (card back, language) and for a picture path; anything longer is not a value
@@ -63,7 +65,8 @@ bool IsDateText(const std::string& text) {
 // on only when exactly 1 becomes 0, a sound flag that counts as on when not 0 becomes 1); otherwise the
 // default of the key.
 int InRange(const std::string& key, int value, int fallback) {
-    if (key == "hint" || key == "leftHanded" || key == "notify" || key == "googleSigned") {
+    if (key == "hint" || key == "leftHanded" || key == "notify" || key == "googleSigned" ||
+        key == "winnableOnly" || key == "winSignal") {
         return value == 1 ? 1 : 0;
     }
     if (key == "sound") {
@@ -115,6 +118,10 @@ void Report(void (TalkingGameStats::*event)(const std::string&), const std::stri
 void GameSetting::Load() {
     auto& prefs = platform::Engine::Current().Prefs();
     bool corrected = false;
+    // A player who has settings from before the switch keeps the deals they knew.
+    if (!prefs.HasKey("winnableOnly") && prefs.HasKey("firstPlay")) {
+        winnableOnly = 0;
+    }
     ForEachValue(*this, [&prefs, &corrected](const char* key, auto& value) {
         // value holds the default until the stored one is read.
         const auto fallback = value;

@@ -31,10 +31,15 @@ public:
     std::string language;
     int inviteNotice = 1;
     int orientation = 2;
+    // New games only from the proven deal tables, with a stock order the solver won; on for a fresh
+    // install, off for a player who played before the switch existed (Load decides).
+    int winnableOnly = 1;
+    // The table shows whether the position on it can still be won (it tells about face-down cards).
+    int winSignal = 0;
 
     // Reads every key, a missing one giving its default.
     void Load();
-    // Writes all nineteen values, then flushes the store.
+    // Writes every value, then flushes the store.
     void Save();
 
     // Each setter stores and saves only a different value, and reports the change to analytics.

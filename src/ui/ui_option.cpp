@@ -79,6 +79,9 @@ void UIOption::Awake() {
     if (uiLeftHand != nullptr) {
         uiLeftHand->AddOnChange([this](bool) { OnLeftHandChange(); });
     }
+    if (uiWinnable != nullptr) {
+        uiWinnable->AddOnChange([this](bool) { OnWinnableChange(); });
+    }
     for (int i = 0; i < static_cast<int>(uiOrientation.size()); ++i) {
         if (uiOrientation[static_cast<size_t>(i)] != nullptr) {
             uiOrientation[static_cast<size_t>(i)]->AddOnChange([this, i](bool on) {
@@ -134,6 +137,7 @@ void UIOption::OnShow() {
         SetToggle(uiSound, settings.sound == 1);
         SetToggle(uiDraw3, settings.cardMode == 3);
         SetToggle(uiLeftHand, settings.leftHanded == 1);
+        SetToggle(uiWinnable, settings.winnableOnly == 1);
         settingToggles_ = false;
     }
     SetCardBack();
@@ -180,6 +184,15 @@ void UIOption::OnHintChange() {
     const int value = ToggleValue(uiHint);
     if (value != settings.hint) {
         settings.hint = value;
+        settings.Save();
+    }
+}
+
+void UIOption::OnWinnableChange() {
+    GameSetting& settings = GameSetting::Instance();
+    const int value = ToggleValue(uiWinnable);
+    if (value != settings.winnableOnly) {
+        settings.winnableOnly = value;
         settings.Save();
     }
 }

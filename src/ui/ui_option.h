@@ -24,7 +24,8 @@ class UIControl;
 class UISelectLanguage;
 class UITipInvite;
 
-// The options screen: switches for sound, draw three, automatic hints and left-handed play, the three
+// The options screen: switches for sound, draw three, automatic hints, left-handed play and winnable deals
+// only, the three
 // orientation choices, previews of the backdrop, card back, face and language that open their choosers, and
 // support mail, invite and quit. Every switch takes effect and is saved the moment it changes.
 class UIOption : public UIDialog {
@@ -45,6 +46,8 @@ public:
     platform::Toggle* uiDraw3 = nullptr;
     platform::Toggle* uiHint = nullptr;
     platform::Toggle* uiLeftHand = nullptr;
+    // New games only from the proven tables; takes effect at the next deal.
+    platform::Toggle* uiWinnable = nullptr;
     // The rows that open the choosers, and the three buttons at the foot.
     platform::SceneObject* uiBackdropBtn = nullptr;
     platform::SceneObject* uiCardBackBtn = nullptr;
@@ -81,6 +84,7 @@ public:
     void OnDraw3Change();
     void OnHintChange();
     void OnLeftHandChange();
+    void OnWinnableChange();
     void OnOrientationChange(int orientation);
     // The buttons.
     void OnBackdropBtn();

@@ -2,19 +2,37 @@
 
 #include "platform/scene/component.h"
 
+#include <cstdint>
+#include <string>
+
 namespace platform {
 class Label;
 }
 
-// The top bar: the running score, moves and clock of the shown game.
+// The top bar: the running score, moves and clock of the shown game, and under it, discreetly, the number
+// and difficulty of a proven deal.
 class UITop : public platform::Component {
 public:
     // The labels of the score, the clock and the move count.
     platform::Label* uiScore = nullptr;
     platform::Label* uiTime = nullptr;
     platform::Label* uiMoves = nullptr;
+    // "Deal 4217 · Medium", empty for a game that is not a proven deal.
+    platform::Label* uiDeal = nullptr;
+
+    // The difficulty names of grades 1 to 5, as localisation keys.
+    static constexpr const char* kGradeNames[5] = {"Very Easy", "Easy", "Medium", "Hard", "Very Hard"};
+    // The text of a proven deal's label in the current language; empty for number 0.
+    static std::string DealText(int number, int grade);
 
 protected:
+    void Start() override;
+    void OnDestroy() override;
     // Copies the figures every fixed step, so the clock ticks without anyone telling the bar.
     void FixedUpdate() override;
+
+private:
+    int dealNumber_ = 0;
+    int dealGrade_ = 0;
+    std::uint64_t listener_ = 0;
 };

@@ -22,7 +22,17 @@ button uiGameBtn
 button uiNewGameBtn
 wait 4
 END
-{ cat "$work/deal.txt"; echo "state $work/dealt.json"; } > "$work/plan.txt"
+# The one game played through keeps the free deals, so that the same deal can come twice (winnable deals
+# only would go on through its table).
+cat > "$work/free-deals.txt" <<END
+button uiOptionBtn
+wait 1
+button uiWinnable
+wait 0.5
+button uiConfirm
+wait 1
+END
+{ cat "$work/free-deals.txt" "$work/deal.txt"; echo "state $work/dealt.json"; } > "$work/plan.txt"
 run --data-dir "$work/plan" --script "$work/plan.txt"
 "$playscript" --split "$work/line" "$work/dealt.json"
 
@@ -30,7 +40,7 @@ run --data-dir "$work/plan" --script "$work/plan.txt"
 {
     echo "frames 3"
     echo "screenshot $out/01-start.png"
-    cat "$work/deal.txt"
+    cat "$work/free-deals.txt" "$work/deal.txt"
     echo "screenshot $out/02-new-deal.png"
     cat "$work/line.opening"
     echo "button uiGameBtn"
@@ -213,6 +223,15 @@ options_shots 20 > "$work/options.txt"
 run --data-dir "$work/options" --script "$work/options.txt"
 options_shots L20 > "$work/options-landscape.txt"
 run --window 1280x720 --data-dir "$work/options-landscape" --script "$work/options-landscape.txt"
+# A proven deal (winnable deals only, on for a new player) with its number and grade under the top bar.
+for layout in P L; do
+    window=720x1280
+    [ "$layout" = L ] && window=1280x720
+    prefix=27
+    [ "$layout" = L ] && prefix=L27
+    { cat "$work/deal.txt"; echo "screenshot $out/$prefix-proven-deal.png"; } > "$work/proven-$layout.txt"
+    run --window "$window" --data-dir "$work/proven-$layout" --script "$work/proven-$layout.txt"
+done
 # The star rating prompt, the two-button rating prompt and the invitation prompt, in both layouts.
 for layout in P L; do
     window=720x1280

@@ -76,7 +76,10 @@ protected:
         game.SetStreamingAssets(assets);
         game.Start();
         SolvableData::Instance();
-        game.Step(4);
+        // The two tables, then their sidecars, each fetched over a frame or more.
+        for (int i = 0; i < 20 && !SolvableData::Instance().Loaded(); ++i) {
+            game.Step();
+        }
     }
     void TearDown() override { std::filesystem::remove_all(assets); }
     harness::HeadlessGame game;

@@ -32,7 +32,36 @@ TEST_F(GameSettingTest, FreshInstallReadsTheDefaults) {
     EXPECT_EQ(s.firstPlay, 1);
     EXPECT_EQ(s.language, "");
     EXPECT_EQ(s.orientation, 2);
+    EXPECT_EQ(s.winnableOnly, 1) << "a new player gets only winnable deals";
+    EXPECT_EQ(s.winSignal, 0);
     EXPECT_FALSE(Prefs().HasKey("hint")) << "loading writes nothing";
+}
+
+TEST_F(GameSettingTest, APlayerFromBeforeTheSwitchKeepsTheDealsTheyKnew) {
+    struct Case {
+        const char* what;
+        bool played;     // settings stored by an earlier version
+        int stored;      // winnableOnly as stored, -1 for none
+        int read;
+    };
+    const Case cases[] = {
+        {"fresh install", false, -1, 1},
+        {"earlier player", true, -1, 0},
+        {"earlier player who switched it on", true, 1, 1},
+        {"new player who switched it off", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Prefs().DeleteAll();
+        if (c.played) {
+            Prefs().SetInt("firstPlay", 6);
+        }
+        if (c.stored >= 0) {
+            Prefs().SetInt("winnableOnly", c.stored);
+        }
+        Prefs().Save();
+        game.Restart();
+        EXPECT_EQ(GameSetting::Instance().winnableOnly, c.read) << c.what;
+    }
 }
 
 TEST_F(GameSettingTest, SettersSaveOnlyAChange) {
@@ -100,6 +129,8 @@ TEST_F(GameSettingTest, DamagedValuesAreReadBackInRangeAndWrittenBack) {
         {"newInviteCardbackNotice", 2, 1},
         {"timeMoves", 9, 1},
         {"scoring", -9, 1},
+        {"winnableOnly", 2, 0},
+        {"winSignal", -1, 0},
     };
     const auto field = [](const GameSetting& s, const std::string& key) {
         const std::map<std::string, int> values = {
@@ -118,6 +149,8 @@ TEST_F(GameSettingTest, DamagedValuesAreReadBackInRangeAndWrittenBack) {
             {"newInviteCardbackNotice", s.newInviteCardbackNotice},
             {"timeMoves", s.timeMoves},
             {"scoring", s.scoring},
+            {"winnableOnly", s.winnableOnly},
+            {"winSignal", s.winSignal},
         };
         return values.at(key);
     };

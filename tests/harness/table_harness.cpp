@@ -53,9 +53,12 @@ void TableHarness::Build() {
         beforeBuild(game_.Engine());
     }
     // The recording doubles go in before the table asks anything of them.
-    auto network = std::make_unique<RecordingAdNetwork>();
-    ads_ = network.get();
-    AdSdk::Instance().SetNetwork(std::move(network));
+    ads_ = nullptr;
+    if (!realAdNetwork) {
+        auto network = std::make_unique<RecordingAdNetwork>();
+        ads_ = network.get();
+        AdSdk::Instance().SetNetwork(std::move(network));
+    }
     control_ = TableScene::Build(game_.Engine().Scenes());
     screens_ = dynamic_cast<UIControl*>(control_->screens);
     screenCalls_ = std::make_unique<RecordingGameScreens>(control_->screens);
@@ -84,6 +87,15 @@ CardBase* TableHarness::Parse(const std::string& code, bool* faceUp) const {
     const int r = static_cast<int>(rank - kRanks) + 1;
     const int s = static_cast<int>(suit - kSuits);
     return control_->deck[static_cast<size_t>(s * 13 + r - 1)];
+}
+
+RecordingAdNetwork& TableHarness::Ads() {
+    if (ads_ == nullptr) {
+        ADD_FAILURE() << "the table keeps the game's own ad network; there is no recording one";
+        static RecordingAdNetwork unused;
+        return unused;
+    }
+    return *ads_;
 }
 
 UIControl& TableHarness::Screens() const {

@@ -40,6 +40,10 @@ public:
     void Boot();
     // Runs on the new engine before each Boot or Reboot builds the table (languages, settings, device).
     std::function<void(platform::Engine&)> beforeBuild;
+    // Keeps the game's own ad network (the publisher's rules, then the SDK over the engine's Android bridge)
+    // instead of installing the recording one, so a test sees what reaches the Android side; Ads() is then
+    // not available.
+    bool realAdNetwork = false;
     // Ends the engine (as the process would at exit) and boots a new one on the same data folder.
     void Reboot();
 
@@ -48,7 +52,7 @@ public:
     // The switcher of the screens over the table: menu bar, win screen, message boxes.
     UIControl& Screens() const;
     // What the game asked of the ad network, and of the screens, since the table was built.
-    RecordingAdNetwork& Ads() { return *ads_; }
+    RecordingAdNetwork& Ads();
     RecordingGameScreens& ScreenCalls() { return *screenCalls_; }
     // The pile at a move-record index (0-3 foundations, 5 waste, 6 stock, 7-13 columns).
     CardSlot* Pile(int index) const;

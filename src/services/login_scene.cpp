@@ -1,6 +1,7 @@
 #include "services/login_scene.h"
 
 #include "bridges/dev_ad_controller.h"
+#include "bridges/orvane_sdk.h"
 #include "bridges/talking_game_stats.h"
 #include "bridges/umeng_params.h"
 #include "core/ntp_client.h"
@@ -26,7 +27,9 @@ platform::FrameTask LoginScene::Run() {
     co_await platform::NextFrame();
     TalkingGameStats::Instance();
     co_await platform::NextFrame();
-    // The publisher's switches are read once, here.
+    // The publisher's SDK starts before its online parameters are asked for; the switches are read once,
+    // here.
+    OrvaneSdk::Instance().Init();
     UmengParams::Instance();
     co_await platform::NextFrame();
     DevAdController::Instance();

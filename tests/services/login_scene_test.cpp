@@ -1,6 +1,9 @@
+#include "bridges/orvane_sdk.h"
+#include "bridges/umeng_params.h"
 #include "flow/game_control.h"
 #include "flow/solvable_data.h"
 #include "harness/headless_game.h"
+#include "platform/android/recording_android_bridge.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/time/time.h"
@@ -78,6 +81,45 @@ TEST(LoginSceneTest, TheSplashSpeaksThePlayersLanguageFromItsFirstFrame) {
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->Text(), c.caption) << c.device << " " << c.chosen;
     }
+}
+
+// On a phone the publisher's SDK is started (its onCreate, then its debug switch, on the UI thread) once,
+// behind the splash and before any online parameter is asked for.
+TEST(LoginSceneTest, ThePublishersSdkStartsOnceBeforeItsParametersAreRead) {
+    harness::HeadlessGame game;
+    game.Start();
+    auto bridge = std::make_unique<platform::RecordingAndroidBridge>();
+    platform::RecordingAndroidBridge* android = bridge.get();
+    const platform::JavaObject activity{7, "android.app.Activity"};
+    android->SetAnswer("currentActivity", activity);
+    android->SetAnswer("getOnlineParam", std::string("{pop_type=2}"));
+    game.Engine().SetAndroidBridge(std::move(bridge));
+    platform::SceneManager& scenes = game.Engine().Scenes();
+    TableScene::Register(scenes);
+    StartScene::Register(scenes);
+    ASSERT_TRUE(scenes.LoadScene(StartScene::kSceneName));
+    for (int i = 0; i < 600 && scenes.FindObjectOfType<GameControl>(true) == nullptr; ++i) {
+        game.Step();
+    }
+    std::vector<std::string> sdkCalls;
+    for (const auto& call : android->Calls()) {
+        if (call.kind == platform::RecordingAndroidBridge::RecordedCall::Kind::staticCall &&
+            call.className == OrvaneSdk::kSdkClass) {
+            sdkCalls.push_back(call.name);
+            if (call.name == "onCreate") {
+                EXPECT_EQ(call.args, (std::vector<platform::JavaValue>{activity}));
+            }
+            if (call.name == "setDebug") {
+                EXPECT_EQ(call.args, (std::vector<platform::JavaValue>{true}));
+            }
+        }
+    }
+    ASSERT_GE(sdkCalls.size(), 3u);
+    EXPECT_EQ(sdkCalls[0], "onCreate");
+    EXPECT_EQ(sdkCalls[1], "setDebug");
+    EXPECT_EQ(sdkCalls[2], "getOnlineParam");
+    EXPECT_EQ(android->CountCalls("onCreate"), 1u);
+    EXPECT_EQ(UmengParams::Instance().pop_type, 2);
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 
 #include <string>
 
-// The game's analytics facade: one call per event at the moment it happens. No analytics service is wired
-// up, so every call only marks its reporting point
-// and logs the event at debug level.
+// The game's analytics facade: one call per event at the moment it happens. Each is logged at debug level
+// and handed to the analytics vendor through `OrvaneSdk`: a game's start, win and loss as its level
+// analytics (the mission, "normal" or "daily" with the date, is the level), every other event by its own
+// name ("ChangeCardBack", with the new value where the event has one). Off Android nothing is sent.
 class TalkingGameStats : public Singleton<TalkingGameStats> {
 public:
     void NewGame(const std::string& mission);

@@ -2,9 +2,6 @@
 
 #include "bridges/ad_sdk.h"
 #include "publisher_table.h"
-#include "ui/seven_day_screen.h"
-#include "ui/ui_bottom.h"
-#include "ui/ui_control.h"
 #include "ui/won_games.h"
 
 #include <set>
@@ -56,11 +53,7 @@ protected:
                 table->Game().StepSeconds(3);
                 table->TapObject("uiCloseBtn");
                 table->Game().StepSeconds(1);
-                // The seven-day screen the win's crown opened is put away, as the player would.
-                if (UIDialog* week = table->Screens().bottom->ui7Day; week != nullptr && week->IsShowing()) {
-                    table->Game().PressBack();
-                    table->Game().StepSeconds(1);
-                }
+                PutAwayTheWeek();
             }
         }
         // The handlers hold this frame's `run`; the table outlives it.

@@ -5,6 +5,9 @@
 #include "platform/engine.h"
 #include "platform/notify/recording_notification_plugin.h"
 #include "platform/system/recording_system_shell.h"
+#include "ui/seven_day_screen.h"
+#include "ui/ui_bottom.h"
+#include "ui/ui_control.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,14 @@ protected:
     }
     // The app started again on the same store (another app start).
     void Reopen() { table->Reboot(); }
+
+    // Closes the seven-day screen that closing a win screen opens, as the player would.
+    void PutAwayTheWeek() {
+        if (UIDialog* week = table->Screens().bottom->ui7Day; week != nullptr && week->IsShowing()) {
+            table->Game().PressBack();
+            table->Game().StepSeconds(1);
+        }
+    }
 
     // The static calls of that method that reached the bridge since the last ClearCalls.
     std::vector<std::vector<platform::JavaValue>> CallsOf(const std::string& method) const {

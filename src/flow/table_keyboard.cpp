@@ -22,7 +22,8 @@ namespace {
 constexpr int kCycle[] = {PileIndex::kStock, PileIndex::kWaste, 0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13};
 constexpr int kCycleLength = static_cast<int>(sizeof kCycle / sizeof kCycle[0]);
 
-const platform::Color kFocusColor{0.35f, 0.75f, 1, 1};
+// The focus frame shows in its own colours; the frame of a pick-up is the hint's, in gold.
+const platform::Color kFocusColor{1, 1, 1, 1};
 const platform::Color kHeldColor{1, 0.85f, 0.2f, 1};
 
 CardSlot* PileAt(int index) {
@@ -295,6 +296,7 @@ platform::FrameTask TableKeyboard::PlayGesture(platform::PointerDriver::Frames f
 }
 
 void TableKeyboard::ShowFocus() {
+    ShowHeld();
     if (uiFocus == nullptr) {
         return;
     }
@@ -314,18 +316,47 @@ void TableKeyboard::ShowFocus() {
     }
     // Set only when it changes, so that an idle table is not drawn again.
     const platform::Vec3 at = card != nullptr ? card->GetPosition() : slot->GetPosition();
-    const bool held = held_ != nullptr;
-    if (uiFocus->Object()->ActiveSelf() && at.x == shownAt_.x && at.y == shownAt_.y && held == shownHeld_) {
+    if (uiFocus->Object()->ActiveSelf() && at.x == shownAt_.x && at.y == shownAt_.y) {
         return;
     }
     shownAt_ = at;
-    shownHeld_ = held;
     if (!uiFocus->Object()->ActiveSelf()) {
         uiFocus->Show(true);
+        if (uiFocus->uiHintSprite != nullptr) {
+            uiFocus->uiHintSprite->SetColor(kFocusColor);
+        }
     }
     uiFocus->SetSize(sample->Width(), sample->Height());
     uiFocus->SetPosition(at);
-    if (uiFocus->uiHintSprite != nullptr) {
-        uiFocus->uiHintSprite->SetColor(held ? kHeldColor : kFocusColor);
+}
+
+void TableKeyboard::ShowHeld() {
+    if (uiHeld == nullptr) {
+        return;
     }
+    CardSlot* from = PileAt(heldPile_);
+    if (held_ == nullptr || from == nullptr || from->Count() == 0) {
+        if (uiHeld->Object()->ActiveSelf()) {
+            uiHeld->Show(false);
+        }
+        return;
+    }
+    // Around the card and every card on it.
+    const platform::Vec3 low = held_->GetPosition();
+    const platform::Vec3 high = from->cardStack.back()->GetPosition();
+    const platform::Vec3 at{(low.x + high.x) / 2, (low.y + high.y) / 2, low.z};
+    const float height = held_->Height() + std::fabs(high.y - low.y);
+    if (uiHeld->Object()->ActiveSelf() && at.x == heldAt_.x && at.y == heldAt_.y && height == heldHeight_) {
+        return;
+    }
+    heldAt_ = at;
+    heldHeight_ = height;
+    if (!uiHeld->Object()->ActiveSelf()) {
+        uiHeld->Show(true);
+        if (uiHeld->uiHintSprite != nullptr) {
+            uiHeld->uiHintSprite->SetColor(kHeldColor);
+        }
+    }
+    uiHeld->SetSize(held_->Width(), static_cast<int>(height));
+    uiHeld->SetPosition(at);
 }

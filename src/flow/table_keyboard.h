@@ -24,8 +24,10 @@ class TableKeyboard : public platform::Component {
 public:
     // The controller whose table the keys play; filled when the scene is built.
     GameControl* control = nullptr;
-    // The focus frame; filled when the scene is built.
+    // The focus frame, and the frame around a picked-up card and the cards on it; filled when the scene is
+    // built.
     UIHint* uiFocus = nullptr;
+    UIHint* uiHeld = nullptr;
 
     // The help box's text, one key a line.
     static constexpr const char* KEYS_HELP = "Arrows, Tab, Shift+Tab: move the focus\n"
@@ -62,6 +64,8 @@ private:
     // The focused card index clamped to the pile: a face-up card of a column, else the top card.
     void ClampFocus();
     void ShowFocus();
+    // Frames the picked-up run, or hides its frame.
+    void ShowHeld();
     bool Busy() const;
 
     int focusPile_ = -1;
@@ -73,5 +77,6 @@ private:
     bool playing_ = false;
     // Where the frame was last put, and whether it marked a pick-up.
     platform::Vec3 shownAt_;
-    bool shownHeld_ = false;
+    platform::Vec3 heldAt_;
+    float heldHeight_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "flow/game_control.h"
 #include "flow/table_keyboard.h"
 #include "platform/engine.h"
+#include "platform/ui/key_navigator.h"
 #include "platform/ui/layout_poses.h"
 #include "platform/ui/ui_anchor.h"
 #include "platform/ui/ui_root.h"
@@ -133,8 +134,11 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     control->uiHint = TableWidgets::BuildHint(scene, cards);
     auto* keyboard = controlUi->AddComponent<TableKeyboard>();
     keyboard->control = control;
-    keyboard->uiFocus = TableWidgets::BuildKeyFocus(scene, cards);
+    keyboard->uiFocus = TableWidgets::BuildKeyFocus(scene, cards, "UIKeyFocus", "UI-Key-Focus");
+    keyboard->uiHeld = TableWidgets::BuildKeyFocus(scene, cards, "UIKeyHeld", "UI-Hint-Frame");
     control->keyboard = keyboard;
+    // The open screens answer the keys the table leaves alone while they cover it.
+    TableWidgets::BuildKeyNavigator(scene, root)->active = [screens] { return screens->CoversTable(); };
     control->uiAutoComplete = TableWidgets::BuildAutoComplete(scene, root);
     screens->uiGameWin = TableWidgets::BuildGameWin(scene, root);
     if (auto* poses = screens->uiGameWin->GetComponent<platform::LayoutPoses>()) {

@@ -8,6 +8,7 @@
 #include "platform/tween/animation_clip.h"
 #include "platform/tween/animation_library.h"
 #include "platform/tween/tween_alpha.h"
+#include "platform/ui/key_navigator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kHintDepth = 990;
 // Above the whole table.
 constexpr int kOfferDepth = 1500;
+// Above every screen and question.
+constexpr int kKeyMarkDepth = 5000;
 // The blink: from solid to faint and back, this many seconds each way.
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kBlinkLowAlpha = 0.25f;
@@ -55,16 +58,31 @@ UIHint* TableWidgets::BuildHint(platform::SceneManager& scene, platform::SceneOb
     return hint;
 }
 
-UIHint* TableWidgets::BuildKeyFocus(platform::SceneManager& scene, platform::SceneObject* cards) {
-    platform::SceneObject* object = scene.CreateObject("UIKeyFocus", cards);
+UIHint* TableWidgets::BuildKeyFocus(platform::SceneManager& scene, platform::SceneObject* cards,
+                                    const char* name, const char* spriteName) {
+    platform::SceneObject* object = scene.CreateObject(name, cards);
     object->SetActive(false);
     object->AddComponent<platform::Panel>()->SetDepth(kHintDepth);
     auto* sprite = object->AddComponent<platform::Sprite>();
-    sprite->SetSpriteName("UI-Hint-Frame");
+    sprite->SetSpriteName(spriteName);
     sprite->SetType(platform::Sprite::Type::sliced);
     auto* focus = object->AddComponent<UIHint>();
     focus->uiHintSprite = sprite;
     return focus;
+}
+
+platform::KeyNavigator* TableWidgets::BuildKeyNavigator(platform::SceneManager& scene,
+                                                        platform::SceneObject* root) {
+    platform::SceneObject* object = scene.CreateObject("KeyNavigator", root);
+    auto* navigator = object->AddComponent<platform::KeyNavigator>();
+    platform::SceneObject* markGo = object->CreateChild("UIKeyFocusMark");
+    markGo->SetActive(false);
+    markGo->AddComponent<platform::Panel>()->SetDepth(kKeyMarkDepth);
+    auto* mark = markGo->AddComponent<platform::Sprite>();
+    mark->SetSpriteName("UI-Key-Focus");
+    mark->SetType(platform::Sprite::Type::sliced);
+    navigator->mark = mark;
+    return navigator;
 }
 
 void TableWidgets::RegisterClips() {

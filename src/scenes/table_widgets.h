@@ -1,6 +1,7 @@
 #pragma once
 
 namespace platform {
+class KeyNavigator;
 class SceneManager;
 class SceneObject;
 } // namespace platform
@@ -13,8 +14,12 @@ class TableWidgets {
 public:
     // The hint frame under the card container (it lives in the cards' space), hidden.
     static UIHint* BuildHint(platform::SceneManager& scene, platform::SceneObject* cards);
-    // The keyboard's focus frame over the cards (a hint frame that does not blink).
-    static UIHint* BuildKeyFocus(platform::SceneManager& scene, platform::SceneObject* cards);
+    // A frame of keyboard play over the cards, drawn with a sliced sprite (a hint frame that does not
+    // blink): the focus, or the picked-up run.
+    static UIHint* BuildKeyFocus(platform::SceneManager& scene, platform::SceneObject* cards, const char* name,
+                                 const char* spriteName);
+    // The keyboard's walk of the open screen's buttons under the UI root, its mark above every screen.
+    static platform::KeyNavigator* BuildKeyNavigator(platform::SceneManager& scene, platform::SceneObject* root);
     // The automatic-finish offer under the UI root, hidden; registers its two clips when needed.
     static UIAutoComplete* BuildAutoComplete(platform::SceneManager& scene, platform::SceneObject* root);
     // The win screen under the UI root.

@@ -346,6 +346,11 @@ bool UIControl::CoversTable() const {
             return true;
         }
     }
+    // The prompts cover the table too, so the keys go to their buttons.
+    if ((uiRateBox != nullptr && uiRateBox->IsShowing()) || (uiRateTipBox != nullptr && uiRateTipBox->IsShowing()) ||
+        (uiTipInvite != nullptr && uiTipInvite->IsShowing())) {
+        return true;
+    }
     return (uiGameWin != nullptr && uiGameWin->IsShowing()) || (bottom != nullptr && bottom->DialogOpen());
 }
 

@@ -67,6 +67,10 @@ bool RecordingGameScreens::TakeBackKey() {
     return screens_ != nullptr && screens_->TakeBackKey();
 }
 
+bool RecordingGameScreens::CoversTable() const {
+    return screens_ != nullptr && screens_->CoversTable();
+}
+
 int RecordingGameScreens::Count(const std::string& name) const {
     return static_cast<int>(std::count(requests_.begin(), requests_.end(), name));
 }

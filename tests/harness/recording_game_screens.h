@@ -23,6 +23,8 @@ public:
     void AskInvite(Callback<bool> cb) override;
     bool ShowRatePrompt(RatePrompt kind) override;
     bool TakeBackKey() override;
+    // A question asked every frame, so it is passed on without being recorded.
+    bool CoversTable() const override;
 
     // Every request so far, oldest first.
     const std::vector<std::string>& Requests() const { return requests_; }

@@ -782,6 +782,24 @@ void AddPanels(AtlasBuilder& atlas) {
                        Stroke(cr, Hex(0xFFEA61), 5);
                    }),
               {46, 46, 46, 46});
+    // The keyboard focus on a button: a white ring edged in deep blue inside a cyan glow, so that it shows
+    // on the white panels, on every button colour and on the felt.
+    atlas.Add("UI-Key-Focus",
+              Make(128, 128,
+                   [](const Canvas& c, cairo_t* cr) {
+                       Canvas glow(128, 128);
+                       glow.RoundedRect(16, 16, 96, 96, 22);
+                       glow.SetColor(Hex(0x3FD7FF));
+                       cairo_set_line_width(glow.Cr(), 20);
+                       cairo_stroke(glow.Cr());
+                       glow.Blur(7);
+                       c.Paint(glow, 0, 0);
+                       c.RoundedRect(16, 16, 96, 96, 22);
+                       Stroke(cr, Hex(0x0D2B6B), 16);
+                       c.RoundedRect(16, 16, 96, 96, 22);
+                       Stroke(cr, kWhite, 9);
+                   }),
+              {44, 44, 44, 44});
     atlas.Add("UI-Bar-Top",
               Make(64, 88,
                    [](const Canvas& c, cairo_t* cr) {

@@ -9,6 +9,7 @@ void Input::BeginFrame() {
     gestures_.clear();
     keys_.swap(queuedKeys_);
     queuedKeys_.clear();
+    usedKeys_.clear();
     drops_.swap(queuedDrops_);
     queuedDrops_.clear();
     std::vector<PointerSample> samples;
@@ -19,7 +20,14 @@ void Input::BeginFrame() {
 }
 
 bool Input::GetKeyDown(Key key) const {
-    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end() &&
+           std::find(usedKeys_.begin(), usedKeys_.end(), key) == usedKeys_.end();
+}
+
+void Input::UseKey(Key key) {
+    if (GetKeyDown(key)) {
+        usedKeys_.push_back(key);
+    }
 }
 
 void Input::Feed(const PointerSample& sample) {

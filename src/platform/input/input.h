@@ -51,7 +51,13 @@ public:
 
     // The gestures recognised this frame, in order.
     const std::vector<Gesture>& Gestures() const { return gestures_; }
+    // Whether the key was pressed this frame and no reader has taken it yet.
     bool GetKeyDown(Key key) const;
+    // Takes a key of this frame: later readers of the same frame no longer see it (a dialog that answered
+    // Enter does not also pass it to the table it uncovered).
+    void UseKey(Key key);
+    // Every key pressed this frame, in order, taken or not.
+    const std::vector<Key>& Keys() const { return keys_; }
     // The files dropped onto the window this frame, in order.
     const std::vector<std::string>& DroppedFiles() const { return drops_; }
     // Whether any input arrived this frame (the game counts idle time from the last one).
@@ -67,6 +73,7 @@ private:
     std::vector<Key> queuedKeys_;
     std::vector<Gesture> gestures_;
     std::vector<Key> keys_;
+    std::vector<Key> usedKeys_;
     std::vector<std::string> queuedDrops_;
     std::vector<std::string> drops_;
     bool tracking_ = false;

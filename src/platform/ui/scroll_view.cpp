@@ -130,6 +130,26 @@ void ScrollView::MoveContent(float distance) {
     content->SetWorldPosition(content->WorldPosition() + worldStep);
 }
 
+void ScrollView::Reveal(const SceneObject& item) {
+    const auto bounds = WidgetBounds::Of(*Object(), item);
+    if (!bounds) {
+        return;
+    }
+    velocity_ = 0;
+    const Rect view = View();
+    const bool vertical = movement == Movement::vertical;
+    const float low = vertical ? bounds->y : bounds->x;
+    const float high = low + (vertical ? bounds->h : bounds->w);
+    const float viewLow = vertical ? view.y : view.x;
+    const float viewHigh = viewLow + (vertical ? view.h : view.w);
+    // The leading edge (the top, or the left) wins when the item is longer than the view.
+    if (vertical ? high > viewHigh : low < viewLow) {
+        MoveContent(vertical ? viewHigh - high : viewLow - low);
+    } else if (vertical ? low < viewLow : high > viewHigh) {
+        MoveContent(vertical ? viewLow - low : viewHigh - high);
+    }
+}
+
 void ScrollView::ResetPosition() {
     SetDragAmount(0);
 }

@@ -41,6 +41,9 @@ public:
     void SetDragAmount(float amount);
     // Where the content is between its start (0) and end (1); 0 when it fits the view.
     float DragAmount() const;
+    // Moves the content the least distance that brings an object below it wholly into view (as far as it
+    // fits), and stops it.
+    void Reveal(const SceneObject& item);
     // Moves the content by a distance in this object's local UI units, along the movement axis.
     void MoveContent(float distance);
     // Whether the pointer is dragging the content now.

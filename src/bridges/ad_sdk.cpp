@@ -1,11 +1,10 @@
 #include "bridges/ad_sdk.h"
 
 #include "bridges/orvane_sdk.h"
+#include "bridges/orvane_sdk_util.h"
 #include "bridges/publisher_ad_network.h"
 #include "core/utils.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/system/system_shell.h"
 
 #include <utility>
 
@@ -42,17 +41,9 @@ void AdSdk::showSmartInterstitial() {
 }
 
 void AdSdk::showRate() {
-    if (network_->ShowRate()) {
-        return;
+    if (!network_->ShowRate()) {
+        OrvaneSDKUtil::OpenAppStoreURL();
     }
-    platform::Engine& engine = platform::Engine::Current();
-    const std::string page = engine.Prefs().GetString(kStorePageKey, "");
-    if (page.empty()) {
-        platform::Log::Info("no store page is set (preference \"" + std::string(kStorePageKey) +
-                            "\"); nothing opens");
-        return;
-    }
-    engine.Shell().OpenUrl(page);
 }
 
 std::string AdSdk::GetOnlineParam(const std::string& key) {

@@ -37,10 +37,10 @@ public:
     // Shows an interstitial if the publisher's rules allow one at this play track.
     void showSmartInterstitial();
     // Opens the store's page of the game: the SDK's own where it has one (the market link of the
-    // application id on Android), else the link the preferences hold under kStorePageKey, through the
-    // system; without one nothing opens (a log line says so).
+    // application id on Android), else the store's web page of the application id
+    // (`OrvaneSDKUtil::OpenAppStoreURL`, whose address is a setting); without one nothing opens (a log line
+    // says so).
     void showRate();
-    static constexpr const char* kStorePageKey = "storePage";
     std::string GetOnlineParam(const std::string& key);
     void adjustEvent(const std::string& eventName);
     bool IsDevAdOn();

@@ -1,11 +1,19 @@
 #include "bridges/orvane_sdk_util.h"
 
+#include "bridges/ad_sdk.h"
 #include "bridges/orvane_sdk.h"
+#include "core/ui_constant_string.h"
 #include "core/utils.h"
+#include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/system/system_shell.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 std::string OrvaneSDKUtil::ParseUMengOnlineConfig(const std::string& str, const std::string& keyStr) {
     if (str.empty() || keyStr.empty()) {
@@ -153,6 +161,76 @@ int OrvaneSDKUtil::GetInfo2HomeIcon() {
 
 int OrvaneSDKUtil::GetInfo2OverIcon() {
     return IconSwitch(RESULT_ICON_SWT);
+}
+
+std::string OrvaneSDKUtil::MyEscapeURL(const std::string& url) {
+    std::string out;
+    for (const unsigned char c : url) {
+        const bool plain = std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '*';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string OrvaneSDKUtil::MyPhoneInfo() {
+    const platform::SystemShell& shell = platform::Engine::Current().Shell();
+    return std::string(UIConstantString::version) + " ," + shell.DeviceModel() + " ," +
+           shell.OperatingSystem();
+}
+
+std::string OrvaneSDKUtil::SupportAddress() {
+    const std::string stored =
+        platform::Engine::Current().Prefs().GetString(kSupportMailKey, kDefaultSupportMail);
+    const auto at = stored.find('@');
+    // The address goes into a link as it is, so it may hold nothing that ends or extends it.
+    const bool plain = stored.size() <= 254 && at != std::string::npos && at > 0 && at + 1 < stored.size() &&
+                       std::all_of(stored.begin(), stored.end(), [](char c) {
+                           return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+                                  std::string_view("@._+-").find(c) != std::string_view::npos;
+                       });
+    if (!plain) {
+        platform::Log::Warning(
+            "[OrvaneSDKUtil] the stored support address is unusable; writing to the default");
+        return kDefaultSupportMail;
+    }
+    return stored;
+}
+
+void OrvaneSDKUtil::SendEmailToUS() {
+    const std::string subject = std::string(kProductName) + "(" + MyPhoneInfo() + ")";
+    platform::Engine::Current().Shell().OpenUrl(
+        "mailto:" + SupportAddress() + "?subject=" + MyEscapeURL(subject) +
+        "&body=" + MyEscapeURL("Please write down your idea\nThanks! "));
+}
+
+bool OrvaneSDKUtil::OpenAppStoreURL() {
+    platform::Engine& engine = platform::Engine::Current();
+    const std::string page = engine.Prefs().GetString(kStorePageKey, "");
+    if (page.empty()) {
+        platform::Log::Info(std::string("no store page is set (preference \"") + kStorePageKey +
+                            "\"); nothing opens");
+        return false;
+    }
+    // A stored text opens only as a web address: no other scheme, nothing the system would read apart.
+    const bool web = (page.rfind("https://", 0) == 0 || page.rfind("http://", 0) == 0) &&
+                     page.size() <= 2048 && page.find('#') == std::string::npos &&
+                     std::all_of(page.begin(), page.end(), [](char c) {
+                         const auto u = static_cast<unsigned char>(c);
+                         return u > 0x20 && u < 0x7f && c != '"' && c != '<' && c != '>' && c != '\\';
+                     });
+    if (!web) {
+        platform::Log::Warning(std::string("[OrvaneSDKUtil] the stored store page (preference \"") +
+                               kStorePageKey + "\") is not a web address; nothing opens");
+        return false;
+    }
+    const char joint = page.find('?') == std::string::npos ? '?' : '&';
+    return engine.Shell().OpenUrl(page + joint + "id=" + MyEscapeURL(AdSdk::applicationId));
 }
 
 std::string OrvaneSDKUtil::OrvaneGetOnlineParam(const std::string& key) {

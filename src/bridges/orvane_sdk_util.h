@@ -30,6 +30,15 @@ public:
     static constexpr const char* EVENT_2_OPTS = "event2_opts";
     static constexpr const char* EVENT_3_OPTS = "event3_opts";
 
+    // The support mailbox is a setting; a stored one that is not a plain address falls back to the default.
+    static constexpr const char* kSupportMailKey = "supportMail";
+    static constexpr const char* kDefaultSupportMail = "feedback@solitaire.invalid";
+    // The store's web page of an application, a setting: an http or https address, to which the application
+    // identifier is added as the query key "id". Nothing opens while it is empty or not such an address.
+    static constexpr const char* kStorePageKey = "storePage";
+    // The product's name, as the support mail's subject starts.
+    static constexpr const char* kProductName = "Solitaire";
+
     // The value of `keyStr` in parameter text "{key=value}...", white space dropped; the first matching group
     // wins; empty when absent.
     static std::string ParseUMengOnlineConfig(const std::string& str, const std::string& keyStr);
@@ -48,6 +57,21 @@ public:
     // The cross-promotion icon types of the home and result screens; -1 when switched off.
     static int GetInfo2HomeIcon();
     static int GetInfo2OverIcon();
+
+    // Opens the store's web page of the game (the setting kStorePageKey with "id=" the application
+    // identifier); answers whether a page was handed to the system.
+    static bool OpenAppStoreURL();
+    // Opens a new mail to the support address whose subject names the product and the phone
+    // (MyPhoneInfo) and whose body invites an idea.
+    static void SendEmailToUS();
+    // The application version, the device model and the operating system: "1.10.014 ,Model ,System".
+    static std::string MyPhoneInfo();
+    // The text escaped for a link: UTF-8 bytes outside letters, digits and "-_.*" as %XX, a space as "%20"
+    // (never "+", which mail programs show as it is).
+    static std::string MyEscapeURL(const std::string& url);
+    // The stored support address when it is a plain address (no spaces, no "?", at most 254 characters),
+    // else the default, with one log line.
+    static std::string SupportAddress();
 
     static std::string OrvaneGetOnlineParam(const std::string& key);
     static bool OrvaneHasVideo();

@@ -19,7 +19,8 @@ void Report(const std::string& event, const std::string& value) {
     }
 }
 // A game's start, win and loss go to the vendor's level analytics, the mission being the level.
-void ReportLevel(const char* event, void (OrvaneSdk::*level)(const std::string&), const std::string& mission) {
+void ReportLevel(const char* event, void (OrvaneSdk::*level)(const std::string&),
+                 const std::string& mission) {
     platform::Log::Debug(std::string("[TalkingGameStats] ") + event + " " + mission);
     if (OrvaneSdk* sdk = OrvaneSdk::TryInstance()) {
         (sdk->*level)(mission);

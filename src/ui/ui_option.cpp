@@ -273,54 +273,16 @@ void UIOption::OnLanguageBtn() {
     }
 }
 
-std::string UIOption::MyEscapeURL(const std::string& text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '_' || c == '.' || c == '*';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else if (c == ' ') {
-            // Form encoding writes a space as "+", which mail programs show as it is.
-            out += "%20";
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
 std::string UIOption::ContactUrl(const std::string& address, const std::string& version,
                                  const std::string& model, const std::string& system) {
     const std::string subject = "Solitaire feedback (" + version + ", " + model + ", " + system + ")";
-    return "mailto:" + address + "?subject=" + MyEscapeURL(subject) + "&body=";
+    return "mailto:" + address + "?subject=" + OrvaneSDKUtil::MyEscapeURL(subject) + "&body=";
 }
-
-namespace {
-// A stored mailbox that is a plain address (no spaces, no second "?", at most 254 characters), or the
-// default: the address goes into a link the system opens.
-std::string SupportMail(const std::string& stored) {
-    const auto at = stored.find('@');
-    const bool plain = stored.size() <= 254 && at != std::string::npos && at > 0 && at + 1 < stored.size() &&
-                       std::all_of(stored.begin(), stored.end(), [](char c) {
-                           return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
-                                  std::string_view("@._%+-").find(c) != std::string_view::npos;
-                       });
-    if (!plain) {
-        platform::Log::Warning("[UIOption] the stored support address is unusable; writing to the default");
-        return UIOption::kDefaultSupportMail;
-    }
-    return stored;
-}
-} // namespace
 
 void UIOption::OnContactUsBtn() {
-    platform::Engine& engine = platform::Engine::Current();
-    platform::SystemShell& shell = engine.Shell();
-    const std::string address = SupportMail(engine.Prefs().GetString(kSupportMailKey, kDefaultSupportMail));
-    shell.OpenUrl(ContactUrl(address, kVersion, shell.DeviceModel(), shell.OperatingSystem()));
+    platform::SystemShell& shell = platform::Engine::Current().Shell();
+    shell.OpenUrl(
+        ContactUrl(OrvaneSDKUtil::SupportAddress(), kVersion, shell.DeviceModel(), shell.OperatingSystem()));
 }
 
 void UIOption::OnInviteBtn() {

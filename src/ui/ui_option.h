@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bridges/orvane_sdk_util.h"
+#include "core/ui_constant_string.h"
 #include "ui/ui_dialog.h"
 
 #include <array>
@@ -31,10 +33,10 @@ class UITipInvite;
 class UIOption : public UIDialog {
 public:
     // The support mailbox when the preferences name none (key kSupportMailKey).
-    static constexpr const char* kDefaultSupportMail = "feedback@solitaire.invalid";
-    static constexpr const char* kSupportMailKey = "supportMail";
+    static constexpr const char* kDefaultSupportMail = OrvaneSDKUtil::kDefaultSupportMail;
+    static constexpr const char* kSupportMailKey = OrvaneSDKUtil::kSupportMailKey;
     // The version the support mail names.
-    static constexpr const char* kVersion = "1.10.014";
+    static constexpr const char* kVersion = UIConstantString::version;
     // Told when draw three changes while a game is under way.
     static constexpr const char* DRAW_MODE_NEXT_GAME = "The new draw mode starts with the next game.";
 
@@ -104,11 +106,10 @@ public:
     void SetBackdrop();
     void SetLanguage();
 
-    // The support mail link: subject "Solitaire feedback (version, model, system)", spaces as "%20".
+    // The support mail link: subject "Solitaire feedback (version, model, system)", escaped by
+    // `OrvaneSDKUtil::MyEscapeURL` (spaces as "%20").
     static std::string ContactUrl(const std::string& address, const std::string& version,
                                   const std::string& model, const std::string& system);
-    // Form-encodes text as UTF-8 and writes every space as "%20".
-    static std::string MyEscapeURL(const std::string& text);
 
 protected:
     void Awake() override;

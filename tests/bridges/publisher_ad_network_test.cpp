@@ -23,7 +23,8 @@ protected:
     // opportunity), deals a new game, and every odd game is won (the win screen is another opportunity);
     // an even game is given up by the next deal.
     Run PlayGames(const std::map<std::string, std::string>& onlineParams, int games, bool landscape = false) {
-        Open(onlineParams, landscape ? std::map<std::string, int>{{"orientation", 1}} : std::map<std::string, int>{});
+        Open(onlineParams,
+             landscape ? std::map<std::string, int>{{"orientation", 1}} : std::map<std::string, int>{});
         Run run;
         const auto track = [] { return AdSdk::PlayTrack(); };
         android->SetHandler("showInterstitial", [&run, track](const std::vector<platform::JavaValue>&) {
@@ -125,8 +126,10 @@ TEST_F(PublisherAdNetworkTest, TheBannerOverARunOfGamesFollowsShowTypeThresholdA
     for (const Case& c : cases) {
         const Run run =
             PlayGames({{"in_app_ad_opts", c.adOpts}, {"in_app_banner_ctrl", c.bannerCtrl}}, 6, c.landscape);
-        EXPECT_EQ(run.bannerShown, c.shown) << c.adOpts << " " << c.bannerCtrl << " landscape " << c.landscape;
-        EXPECT_EQ(run.bannerHidden, c.hidden) << c.adOpts << " " << c.bannerCtrl << " landscape " << c.landscape;
+        EXPECT_EQ(run.bannerShown, c.shown)
+            << c.adOpts << " " << c.bannerCtrl << " landscape " << c.landscape;
+        EXPECT_EQ(run.bannerHidden, c.hidden)
+            << c.adOpts << " " << c.bannerCtrl << " landscape " << c.landscape;
     }
 }
 

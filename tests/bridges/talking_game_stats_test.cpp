@@ -75,7 +75,9 @@ TEST_F(TalkingGameStatsTest, EveryReportingPointReachesTheAnalyticsVendor) {
          },
          {"failLevel normal", "startLevel normal"}},
         {"a win", [this] { won_games::FinishWith(*table, 500, 80, 400); }, {"finishLevel normal"}},
-        {"the win screen's invitation, the first one", [this] { Tap("uiInviteBtn"); }, {"onEvent InviteGameWin"}},
+        {"the win screen's invitation, the first one",
+         [this] { Tap("uiInviteBtn"); },
+         {"onEvent InviteGameWin"}},
         {"a daily game after a won game",
          [this, today] {
              // The invitation prompt, the win screen and the seven-day screen its close opens are put away

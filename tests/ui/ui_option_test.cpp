@@ -185,7 +185,7 @@ TEST_F(UIOptionTest, SupportMailOpensAMailtoLinkWithSpacesAsPercentTwenty) {
     EXPECT_EQ(shell->openedUrls[0], std::string("mailto:") + UIOption::kDefaultSupportMail +
                                         "?subject=Solitaire%20feedback%20%281.10.014%2C%20Test%20Device%2C%20"
                                         "Test%20OS%201.0%29&body=");
-    EXPECT_EQ(UIOption::MyEscapeURL("a+b c"), "a%2Bb%20c");
+    EXPECT_EQ(OrvaneSDKUtil::MyEscapeURL("a+b c"), "a%2Bb%20c");
     // The mailbox is a setting.
     table.Game().Engine().Prefs().SetString(UIOption::kSupportMailKey, "help@example.org");
     Tap("uiContactUsBtn");

@@ -1,5 +1,6 @@
 #include "bridges/ad_sdk.h"
 #include "bridges/orvane_sdk.h"
+#include "bridges/orvane_sdk_util.h"
 #include "bridges/umeng_params.h"
 #include "core/ui_constant_string.h"
 #include "flow/game_control.h"
@@ -29,7 +30,9 @@
 // who hears of it.
 namespace {
 
-constexpr const char* kStore = "https://store.example/solitaire";
+constexpr const char* kStore = "https://store.example/apps";
+// The store's page of the game: the configured web page with the application identifier.
+constexpr const char* kGamePage = "https://store.example/apps?id=org.solitaire.klondike";
 
 class PromptsTest : public testing::Test {
 protected:
@@ -38,7 +41,7 @@ protected:
             auto recording = std::make_unique<platform::RecordingSystemShell>();
             shell = recording.get();
             engine.SetShell(std::move(recording));
-            engine.Prefs().SetString(AdSdk::kStorePageKey, kStore);
+            engine.Prefs().SetString(OrvaneSDKUtil::kStorePageKey, kStore);
         };
         table.Boot();
     }
@@ -78,7 +81,7 @@ TEST_F(PromptsTest, AStarRatingStoresOnceAndOnlyFourOrFiveStarsOpenTheStore) {
         EXPECT_FALSE(Rate().IsShowing());
         if (stars >= 4) {
             ASSERT_EQ(shell->openedUrls.size(), opened + 1);
-            EXPECT_EQ(shell->openedUrls.back(), kStore);
+            EXPECT_EQ(shell->openedUrls.back(), kGamePage);
             EXPECT_FALSE(MessageShown());
         } else {
             EXPECT_EQ(shell->openedUrls.size(), opened);
@@ -122,7 +125,7 @@ TEST_F(PromptsTest, TheTwoButtonPromptRatesOrStepsItsOwnPostponement) {
     Step();
     menu_taps::Tap(table, "uiRateBtn");
     EXPECT_EQ(Settings().rateNotice, 0);
-    EXPECT_EQ(shell->openedUrls.back(), kStore);
+    EXPECT_EQ(shell->openedUrls.back(), kGamePage);
 }
 
 TEST_F(PromptsTest, AnAfterWinPromptComesEveryRatePopWinsAndNeverByDefault) {

@@ -636,17 +636,20 @@ bool Search::IsWon() const {
     return true;
 }
 
-// A position is lost if it has a nonempty set S of column cards, none of them a king, each lying on a
-// face-down card, on a card of S or at the bottom of its column, such that for each card of S both cards it
-// could be built on and some lower card of its own suit lie under cards of S. Proof: take the first move of a
-// winning line that moves cards of S, and X the lowest card of S it moves. X is not carried by the card
-// under it: that card is in S, or face down until X moves. X cannot go up, nor onto a column top, since the
-// lower card of its suit and both cards it fits on are still covered by cards of S that have not moved; nor
-// onto an empty column, not being a king. So no card of S ever moves, and the game is never won. The
-// largest such S is found by starting from every candidate and dropping cards that fail until none does.
-// Only the start position is tested: a move can only add to such a set by putting a card on a card of it,
-// which is rare, and the test costs as much as several states.
+// A position is lost if it has a nonempty set S of cards in the columns or the talon, none of them a king,
+// each column card of S lying on a face-down card, on a card of S or at the bottom of its column, such that
+// for each card of S both cards it could be built on and some lower card of its own suit are blocked: lie
+// under cards of S, or are talon cards of S. Proof: take the first move of a winning line that moves cards
+// of S, and X the lowest card of S it moves. X is not carried by the card under it: that card is in S, or
+// face down until X moves. X cannot go up, nor onto a column top, since the lower card of its suit and both
+// cards it fits on are still under cards of S or in the talon, none of which has moved; nor onto an empty
+// column, not being a king. So no card of S ever moves, and the game is never won. The largest such S is
+// found by starting from every candidate and dropping cards that fail until none does.
+// Only a move that puts cards on a column can make such a set where there was none: taking a card off a
+// column uncovers, and a card going up leaves one lower card fewer to be blocked; so the search tests the
+// start and the states such a move leads to.
 bool Search::IsStuck() const {
+    constexpr std::int8_t kTalon = 7;
     std::int8_t columnOf[52];
     std::int8_t indexOf[52];
     for (int card = 0; card < 52; ++card) {
@@ -665,30 +668,43 @@ bool Search::IsStuck() const {
             }
         }
     }
+    for (int i = 0; i < talonSize_; ++i) {
+        const std::uint8_t card = talon_[i];
+        columnOf[card] = kTalon;
+        if (RankOf(card) != 13) {
+            stuck |= std::uint64_t{1} << card;
+        }
+    }
     for (bool changed = stuck != 0; changed;) {
         changed = false;
-        int highest[7] = {-1, -1, -1, -1, -1, -1, -1};
+        // highest[kTalon] stays above every index, so a talon card still in S counts as blocked.
+        int highest[8] = {-1, -1, -1, -1, -1, -1, -1, 127};
         for (std::uint64_t mask = stuck; mask != 0; mask &= mask - 1) {
             const int card = __builtin_ctzll(mask);
-            highest[columnOf[card]] = std::max<int>(highest[columnOf[card]], indexOf[card]);
+            if (columnOf[card] != kTalon) {
+                highest[columnOf[card]] = std::max<int>(highest[columnOf[card]], indexOf[card]);
+            }
         }
-        auto covered = [&](int card) {
-            return columnOf[card] >= 0 && indexOf[card] < highest[columnOf[card]];
+        auto blocked = [&](int card) {
+            return columnOf[card] >= 0 && indexOf[card] < highest[columnOf[card]] &&
+                   (columnOf[card] != kTalon || (stuck >> card & 1) != 0);
         };
         for (std::uint64_t mask = stuck; mask != 0; mask &= mask - 1) {
             const int card = __builtin_ctzll(mask);
             const int suit = SuitOf(static_cast<std::uint8_t>(card));
             const int rank = RankOf(static_cast<std::uint8_t>(card));
             const int other = (suit & 1) ^ 1;
-            bool lowerCovered = false;
-            for (int r = foundations_[suit] + 1; r < rank && !lowerCovered; ++r) {
-                lowerCovered = covered(suit * 13 + r - 1);
+            bool lowerBlocked = false;
+            for (int r = foundations_[suit] + 1; r < rank && !lowerBlocked; ++r) {
+                lowerBlocked = blocked(suit * 13 + r - 1);
             }
-            const int index = indexOf[card];
-            const Column& column = columns_[columnOf[card]];
-            const bool carried = index > column.down && (stuck >> column.cards[index - 1] & 1) == 0;
-            if (carried || !lowerCovered || !covered(other * 13 + rank) ||
-                !covered((other + 2) * 13 + rank)) {
+            bool carried = false;
+            if (columnOf[card] != kTalon) {
+                const int index = indexOf[card];
+                const Column& column = columns_[columnOf[card]];
+                carried = index > column.down && (stuck >> column.cards[index - 1] & 1) == 0;
+            }
+            if (carried || !lowerBlocked || !blocked(other * 13 + rank) || !blocked((other + 2) * 13 + rank)) {
                 stuck &= ~(std::uint64_t{1} << card);
                 changed = true;
             }

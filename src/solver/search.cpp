@@ -120,14 +120,23 @@ inline bool RedOf(std::uint8_t card) {
     return (SuitOf(card) & 1) != 0;
 }
 
-// The two cards that can be built on this one, as bits by card index (none on an ace).
-inline std::uint64_t CardsFittingOn(std::uint8_t card) {
-    const int rank = RankOf(card);
-    if (rank == 1) {
-        return 0;
+// The two cards that can be built on each card, as bits by card index (none on an ace).
+struct FittingCards {
+    std::uint64_t on[52];
+    constexpr FittingCards() : on() {
+        for (int card = 0; card < 52; ++card) {
+            const int rank = card % 13 + 1;
+            const int other = (card / 13 & 1) ^ 1;
+            on[card] = rank == 1 ? 0
+                                 : std::uint64_t{1} << (other * 13 + rank - 2) |
+                                       std::uint64_t{1} << ((other + 2) * 13 + rank - 2);
+        }
     }
-    const int other = (SuitOf(card) & 1) ^ 1;
-    return std::uint64_t{1} << (other * 13 + rank - 2) | std::uint64_t{1} << ((other + 2) * 13 + rank - 2);
+};
+constexpr FittingCards kFittingCards;
+
+inline std::uint64_t CardsFittingOn(std::uint8_t card) {
+    return kFittingCards.on[card];
 }
 
 } // namespace
@@ -407,6 +416,102 @@ Search::Pending Search::PendingAfter(const Step& step) const {
     return pending;
 }
 
+// Whether the move generator could offer a waiting state of these kinds anything: most such states it
+// could not, and this asks only about the few cards that fit, where the generator would work through the
+// whole position. It may say yes where the generator finds nothing, never the reverse, so the search is
+// the same, only cheaper. (Exposed runs are rarely left without a follow-up and are not asked about.)
+bool Search::MayFollow(const Pending& pending) const {
+    if (pending.kind != Pending::onto && pending.kind != Pending::pulled) {
+        return true;
+    }
+    int firstEmpty = -1;
+    for (int c = 6; c >= 0; --c) {
+        if (columns_[c].count == 0) {
+            firstEmpty = c;
+        }
+    }
+    if (pending.kind == Pending::pulled) {
+        // The next card down of the same suit may follow onto any column.
+        const int s = pending.suit;
+        const int rank = foundations_[s];
+        if (rank > 0 && !IsSafe(s, rank)) {
+            const auto card = static_cast<std::uint8_t>(s * 13 + rank - 1);
+            for (int to = 0; to < 7; ++to) {
+                if (Fits(card, to) && (columns_[to].count > 0 || to == firstEmpty)) {
+                    return true;
+                }
+            }
+        }
+    }
+    // Otherwise a card built on the waiting column, which takes a king only as the first empty column.
+    const int c = pending.column;
+    const Column& waiting = columns_[c];
+    std::uint64_t wanted = 0;
+    if (waiting.count > 0) {
+        wanted = CardsFittingOn(waiting.cards[waiting.count - 1]);
+    } else if (c == firstEmpty) {
+        wanted = std::uint64_t{1} << 12 | std::uint64_t{1} << 25 | std::uint64_t{1} << 38 | std::uint64_t{1} << 51;
+    }
+    if (wanted == 0) {
+        return false;
+    }
+    // From the talon (each talon card the draws reach), or down from a foundation.
+    if ((wanted & inTalon_) != 0) {
+        for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
+            if ((wanted >> talon_[__builtin_ctz(mask)] & 1) != 0) {
+                return true;
+            }
+        }
+    }
+    for (int s = 0; s < 4; ++s) {
+        if (foundations_[s] > 0 && (wanted >> (s * 13 + foundations_[s] - 1) & 1) != 0) {
+            return true;
+        }
+    }
+    // From another column: a run that turns a card, one that empties its column (never a king's), or one
+    // split off the middle, which leaves the card under it to go up or to take the twin of its first card.
+    std::uint64_t movable = faceUp_;
+    if (drawCount_ == 1) {
+        movable |= inTalon_;
+    } else {
+        for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
+            movable |= std::uint64_t{1} << talon_[__builtin_ctz(mask)];
+        }
+    }
+    for (int s = 0; s < 4; ++s) {
+        if (foundations_[s] > 0 && !IsSafe(s, foundations_[s])) {
+            movable |= std::uint64_t{1} << (s * 13 + foundations_[s] - 1);
+        }
+    }
+    if ((wanted & faceUp_) == 0) {
+        return false;
+    }
+    for (int k = 0; k < 7; ++k) {
+        const Column& column = columns_[k];
+        if (k == c) {
+            continue;
+        }
+        for (int i = column.down; i < column.count; ++i) {
+            const std::uint8_t card = column.cards[i];
+            if ((wanted >> card & 1) == 0) {
+                continue;
+            }
+            if (i == column.down) {
+                if (column.down > 0 || RankOf(card) != 13) {
+                    return true;
+                }
+            } else {
+                const std::uint8_t under = column.cards[i - 1];
+                if (foundations_[SuitOf(under)] == RankOf(under) - 1 ||
+                    (movable >> ((SuitOf(card) ^ 2) * 13 + RankOf(card) - 1) & 1) != 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 void Search::Generate(const Pending& pending) {
     const std::size_t begin = steps_.size();
     GenerateInOrder(pending);
@@ -551,7 +656,8 @@ void Search::GenerateInOrder(const Pending& pending) {
     const bool talonWaits = pruning_ && drawCount_ == 1 && talonSize_ > 1;
     for (std::uint32_t mask = (inTalon_ & fitting) != 0 ? reachable : 0; mask != 0; mask &= mask - 1) {
         const int i = __builtin_ctz(mask);
-        if (!talonWaits || canTake(talon_[i])) {
+        // Most talon cards have nowhere to go, which is the cheaper question.
+        if (fitsOn[talon_[i]] != 0 && (!talonWaits || canTake(talon_[i]))) {
             targets(talon_[i], -1, [&](int to) { add(talonToColumn, i, to, 1); });
         }
     }
@@ -976,6 +1082,14 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
             if (pruning_ && pending.kind == Pending::none) {
                 NoteDrawnTo(hash, check);
             }
+        }
+        if (!MayFollow(pending)) {
+            // What the generator would find nothing for: the state is left as it would be left with no moves.
+            if (limits_.markLosses && recorded) {
+                table_.MarkLost(hash, check);
+            }
+            UndoTo(mark);
+            continue;
         }
         const std::size_t first = steps_.size();
         frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check});

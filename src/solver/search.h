@@ -116,6 +116,7 @@ private:
     bool Fits(std::uint8_t card, int column) const;
     std::uint32_t ReachableTalon() const;
     Pending PendingAfter(const Step& step) const;
+    bool MayFollow(const Pending& pending) const;
     void Generate(const Pending& pending);
     void GenerateInOrder(const Pending& pending);
     bool IsWon() const;

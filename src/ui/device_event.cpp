@@ -22,10 +22,7 @@ void DeviceEvent::Init(Callback<platform::DeviceOrientation> callback, bool lock
     lockChange = lock;
     orientation = platform::Engine::Current().GetBackend().GetDeviceOrientation();
     lastSize_ = platform::Engine::Current().GetBackend().Size();
-    lastSize_ = platform::Engine::Current().GetBackend().Size();
-    if (watch_ == 0 || !IsTaskRunning(watch_)) {
-        watch_ = StartTask(Watch());
-    }
+    watching_ = true;
 }
 
 void DeviceEvent::SetCallback(Callback<platform::DeviceOrientation> callback) {
@@ -33,6 +30,11 @@ void DeviceEvent::SetCallback(Callback<platform::DeviceOrientation> callback) {
 }
 
 void DeviceEvent::SetLocked(bool lock) {
+    if (lockChange && !lock && watching_) {
+        // A resize seen while locked was not recorded; the next frame looks again.
+        lookPending_ = true;
+        platform::Engine::Current().RequestFrame();
+    }
     lockChange = lock;
 }
 
@@ -52,18 +54,15 @@ void DeviceEvent::Look() {
 }
 
 void DeviceEvent::Update() {
-    // A window resized is looked at in the frame it arrives, so the new shape is never drawn in the old
-    // layout first; the timed look below serves devices that turn without a resize.
-    const platform::ScreenSize size = platform::Engine::Current().GetBackend().Size();
-    if (watch_ != 0 && (size.width != lastSize_.width || size.height != lastSize_.height)) {
-        lastSize_ = size;
-        Look();
+    // A window resized is looked at in the frame it arrives (the resize wakes the engine), so the new
+    // shape is never drawn in the old layout first.
+    if (!watching_) {
+        return;
     }
-}
-
-platform::FrameTask DeviceEvent::Watch() {
-    while (isAlive) {
+    const platform::ScreenSize size = platform::Engine::Current().GetBackend().Size();
+    if (lookPending_ || size.width != lastSize_.width || size.height != lastSize_.height) {
+        lastSize_ = size;
+        lookPending_ = false;
         Look();
-        co_await platform::WaitSeconds(CheckDelay);
     }
 }

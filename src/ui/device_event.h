@@ -4,11 +4,12 @@
 #include "platform/backend.h"
 #include "platform/display/screen_orientation.h"
 #include "platform/scene/component.h"
-#include "platform/tasks/frame_task.h"
 
 // Watches how the device is held (on the desktop: the window's shape) and reports each real change: the
 // posture present when the watch starts is recorded, not reported, and undefined, face-up and face-down
-// postures are ignored, so laying a device flat keeps the last layout.
+// postures are ignored, so laying a device flat keeps the last layout. The posture follows the window's
+// size, so the watcher looks when the size changes (and when it is unlocked) instead of on a timer: an
+// idle game is not woken to look at a window nobody touched.
 class DeviceEvent : public platform::Component {
 public:
     // The last orientation seen; readable by everyone.
@@ -19,14 +20,11 @@ public:
     bool lockChange = false;
     // Hears each change.
     Callback<platform::DeviceOrientation> OnOrientationChange;
-    // Seconds between two looks at the device.
-    float CheckDelay = 0.15f;
-
     // Stores both, records the present orientation without reporting it and starts watching.
     void Init(Callback<platform::DeviceOrientation> callback, bool lockChange);
     // Replaces the receiver.
     void SetCallback(Callback<platform::DeviceOrientation> callback);
-    // Stops (true) or resumes (false) watching.
+    // Stops (true) or resumes (false) watching; on resuming, a change made meanwhile is reported.
     void SetLocked(bool lock);
 
 protected:
@@ -37,8 +35,10 @@ protected:
 private:
     // Reads the device once and reports a real change.
     void Look();
-    platform::FrameTask Watch();
-    std::uint64_t watch_ = 0;
+    // Set by Init: before it there is nothing to compare with.
+    bool watching_ = false;
+    // A look is due in the next Update (the watcher was unlocked).
+    bool lookPending_ = false;
     // The window size at the last look, so that a resize is looked at at once.
     platform::ScreenSize lastSize_;
 };

@@ -139,6 +139,18 @@ TEST_F(UIControlTest, ATurnDuringTheDealIsTakenOnceTheDealEnds) {
     EXPECT_EQ(table.CheckInvariant(), "");
 }
 
+
+// A locked watcher records no turn; the turn made meanwhile is taken once it is unlocked, without another
+// resize to look at.
+TEST_F(UIControlTest, ATurnWhileLockedIsTakenWhenUnlocked) {
+    table.Start();
+    Screens().SetLockOrientation(true);
+    Resize(1280, 720);
+    EXPECT_EQ(Screens().currentOrientation, Orientation::portrait) << "locked";
+    Screens().SetLockOrientation(false);
+    table.Game().Step(2);
+    EXPECT_EQ(Screens().currentOrientation, Orientation::landscape);
+}
 TEST_F(UIControlTest, SwitchingHandsInLandscapeMirrorsInPlaceAndTwoChangesRestore) {
     table.Start();
     Resize(1280, 720);

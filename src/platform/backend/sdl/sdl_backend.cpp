@@ -469,6 +469,8 @@ Backend::FrameWait SdlBackend::WaitForNextFrame(int targetFrameRate, double idle
         const std::uint64_t elapsed = now - lastFrameAt_;
         wait.idleSeconds = elapsed > period ? static_cast<double>(elapsed - period) / frequency : 0;
         nextFrameDue_ = now;
+    } else if (firstFrame_) {
+        nextFrameDue_ = now;
     } else if (period > 0) {
         nextFrameDue_ += period;
         // After a long frame (loading, a debugger stop) start the rhythm again instead of rushing to catch
@@ -486,6 +488,7 @@ Backend::FrameWait SdlBackend::WaitForNextFrame(int targetFrameRate, double idle
     }
     wait.seconds = static_cast<double>(now - lastFrameAt_) / static_cast<double>(frequency);
     lastFrameAt_ = now;
+    firstFrame_ = false;
     return wait;
 }
 

@@ -129,6 +129,8 @@ private:
     bool inBackground_ = false;
     std::uint64_t nextFrameDue_ = 0;
     std::uint64_t lastFrameAt_ = 0;
+    // The first frame is due at once: nothing on screen yet to keep a rhythm with.
+    bool firstFrame_ = true;
     // The event that woke an idle wait, until PollEvents takes it (SDL's types stay in the source file).
     struct HeldEvent;
     std::unique_ptr<HeldEvent> held_;

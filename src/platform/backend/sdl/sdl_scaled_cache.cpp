@@ -23,8 +23,11 @@ SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) {
-                format_ = info.texture_formats[i];
+            // Eight bits a channel, so that scaling gives the same values as in any other such layout.
+            const Uint32 f = info.texture_formats[i];
+            if (SDL_ISPIXELFORMAT_ALPHA(f) && SDL_ISPIXELFORMAT_PACKED(f) &&
+                SDL_PIXELLAYOUT(f) == SDL_PACKEDLAYOUT_8888) {
+                format_ = f;
                 break;
             }
         }
@@ -61,35 +64,54 @@ SDL_Texture* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, 
         }
         return it->second.texture;
     }
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(texture->Pixels().data()), texture->Width(), texture->Height(), 32,
-        texture->Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* copy = nullptr;
-    if (whole != nullptr && scaled != nullptr) {
-        SDL_Rect from = source;
-        SDL_Rect to{0, 0, width, height};
-        // A region drawn at its own size is copied as it is.
-        const bool same = from.w == width && from.h == height;
-        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-        if ((same ? SDL_BlitSurface(whole, &from, scaled, &to)
-                  : SDL_SoftStretchLinear(whole, &from, scaled, &to)) == 0) {
-            // Kept in the renderer's own layout, so that each frame's blit is a plain blend, not a
-            // conversion.
-            SDL_Surface* native = SDL_ConvertSurfaceFormat(scaled, format_, 0);
-            copy = native != nullptr ? SDL_CreateTextureFromSurface(renderer_, native) : nullptr;
-            SDL_FreeSurface(native);
-        }
-    }
-    SDL_FreeSurface(scaled);
-    SDL_FreeSurface(whole);
+    SDL_Texture* copy = MakeCopy(*texture, source, width, height);
     if (copy == nullptr) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     entries_[key] = Entry{texture, copy, frame_, 1, bytes};
     bytes_ += bytes;
+    return copy;
+}
+
+SDL_Texture* SdlScaledCache::MakeCopy(const Texture& texture, const SDL_Rect& source, int width, int height) {
+    // Kept in the renderer's own layout, so that each frame's blit is a plain blend, not a conversion. The
+    // copy is scaled straight into the texture's memory from the region alone turned into that layout, so
+    // making it costs one pass over its pixels (a window-sized backdrop on the first frame); per channel the
+    // scaling gives the same values in either layout.
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(texture.Pixels().data()), texture.Width(), texture.Height(), 32,
+        texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* region = nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, width, height);
+    bool made = false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (whole != nullptr && copy != nullptr &&
+        SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0) {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format_);
+        SDL_Rect from = source;
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        // A region drawn at its own size is copied as it is.
+        if (target != nullptr && source.w == width && source.h == height) {
+            made = SDL_BlitSurface(whole, &from, target, nullptr) == 0;
+        } else if (target != nullptr &&
+                   (region = SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32, format_)) != nullptr) {
+            made = SDL_BlitSurface(whole, &from, region, nullptr) == 0 &&
+                   SDL_SoftStretchLinear(region, nullptr, target, nullptr) == 0;
+        }
+        SDL_FreeSurface(target);
+        SDL_UnlockTexture(copy);
+    }
+    SDL_FreeSurface(region);
+    SDL_FreeSurface(whole);
+    if (!made) {
+        if (copy != nullptr) {
+            SDL_DestroyTexture(copy);
+        }
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     return copy;
 }
 

@@ -40,6 +40,8 @@ private:
         std::size_t bytes = 0;
     };
 
+    // The scaled copy itself, in the renderer's layout; null when it cannot be made.
+    SDL_Texture* MakeCopy(const Texture& texture, const SDL_Rect& source, int width, int height);
     void Drop(std::map<Key, Entry>::iterator it);
 
     SDL_Renderer* renderer_;

@@ -13,12 +13,17 @@ const char* CommandLine::Usage() {
     return "usage: solitaire [--data-dir DIR] [--window WxH] [--headless] [--frames N] [--screenshot "
            "FILE.png]\n"
            "                 [--lang NAME] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] [--script FILE]\n"
-           "                 [--log debug] [--report] [-h | --help]\n"
+           "                 [--log debug] [--online-param NAME=TEXT]... [--report] [-h | --help]\n"
            "  --lang NAME   the device's language: English, French, ..., its own name (Français) or a "
            "locale\n"
            "                code (fr, fr_FR); a language chosen in the game wins\n"
            "  --log debug   also log the debug lines: every call meant for the Android side and every\n"
-           "                analytics event (the desktop sends none of them anywhere)\n";
+           "                analytics event (the desktop sends none of them anywhere)\n"
+           "  --online-param NAME=TEXT\n"
+           "                play on a pretend phone whose publisher set this online parameter, e.g.\n"
+           "                'dev_ctrl={dev=1}' (the cross-promotion icon) or "
+           "'in_app_ad_opts={ad_banner=1}';\n"
+           "                nothing leaves the computer, and the phone's own exit dialog is missing\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -61,6 +66,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (flag == "--now") {
             if (!value(line.now))
                 return std::nullopt;
+        } else if (flag == "--online-param") {
+            if (!value(text))
+                return std::nullopt;
+            const auto equals = text.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                error = "--online-param takes NAME=TEXT";
+                return std::nullopt;
+            }
+            line.onlineParams[text.substr(0, equals)] = text.substr(equals + 1);
         } else if (flag == "--script") {
             if (!value(line.script))
                 return std::nullopt;

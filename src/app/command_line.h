@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::string now; // "YYYY-MM-DD HH:MM:SS": where the wall clock starts
     std::string script;
+    // --online-param NAME=TEXT (repeatable): play on a pretend phone whose publisher set these online
+    // parameters, e.g. dev_ctrl={dev=1}; nothing is sent anywhere.
+    std::map<std::string, std::string> onlineParams;
     bool debugLog =
         false;         // --log debug: also the debug lines (each call to the Android side, analytics events)
     bool help = false; // -h or --help: print the usage and stop

@@ -1,5 +1,6 @@
 // The solitaire executable: reads the command line, picks the backend and runs the engine.
 
+#include "bridges/orvane_sdk.h"
 #include "command_line.h"
 #include "core/utils.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -169,6 +170,9 @@ int main(int argc, char** argv) {
     options.dataPath = line->dataDir.empty() ? DefaultDataDir() : line->dataDir;
     options.streamingAssetsPath = StreamingAssetsDir();
     platform::Engine engine(std::move(backend), options);
+    if (!line->onlineParams.empty()) {
+        engine.SetAndroidBridge(OrvaneSdk::PretendPhone(line->onlineParams));
+    }
     // The desktop window opens where and as large as the last run left it, unless --window asks for a size.
     auto* window = dynamic_cast<platform::SdlBackend*>(&engine.GetBackend());
     if (window != nullptr && line->windowWidth <= 0) {

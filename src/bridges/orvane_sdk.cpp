@@ -1,6 +1,7 @@
 #include "bridges/orvane_sdk.h"
 
 #include "platform/android/android_bridge.h"
+#include "platform/android/pretend_android_bridge.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -199,6 +200,14 @@ void OrvaneSdk::AdjustEvent(const std::string& eventName) {
     CallNow(kAdjustClass, "trackEvent", {event});
 }
 
+bool OrvaneSdk::IsDevAdOn() const {
+    return Bridge().IsAndroid() && HasActivity();
+}
+
+void OrvaneSdk::DevAdClick() {
+    platform::Log::Debug("[OrvaneSdk] DevAdClick: the SDK has no call for the cross-promotion icon");
+}
+
 void OrvaneSdk::startLevel(const std::string& eventId) {
     CallNow(kUmengClass, "startLevel", {eventId});
 }
@@ -248,4 +257,19 @@ platform::JavaObject OrvaneSdk::MakeExitListener() {
                                   }
                                   return platform::JavaValue();
                               });
+}
+
+std::unique_ptr<platform::AndroidBridge>
+OrvaneSdk::PretendPhone(std::map<std::string, std::string> onlineParams) {
+    auto phone = std::make_unique<platform::PretendAndroidBridge>();
+    phone->SetAnswer("currentActivity", platform::JavaObject{1, "android.app.Activity"});
+    phone->SetAnswer("getCheckCtrl", true);
+    phone->SetAnswer("hasVideo", false);
+    phone->SetHandler("getOnlineParam",
+                      [params = std::move(onlineParams)](const std::vector<platform::JavaValue>& args) {
+                          const auto* key = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+                          const auto it = key != nullptr ? params.find(*key) : params.end();
+                          return platform::JavaValue(it != params.end() ? it->second : std::string());
+                      });
+    return phone;
 }

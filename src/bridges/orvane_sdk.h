@@ -4,8 +4,14 @@
 #include "platform/android/java_object.h"
 #include "platform/android/java_value.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace platform {
+class AndroidBridge;
+}
 
 // The publisher's SDK agent, the analytics vendor's agents and the attribution tracker, reached through the
 // engine's Android bridge by class, method name and boxed arguments. Off Android every call does nothing and
@@ -47,8 +53,11 @@ public:
     bool GetCheckCtrl();
     void Exit();
     void AdjustEvent(const std::string& eventName);
-    bool IsDevAdOn() const { return false; }
-    void DevAdClick() {}
+    // Whether the SDK can carry the cross-promotion icon: on Android with an activity (the publisher's
+    // "dev_ctrl" switch then decides); never off Android.
+    bool IsDevAdOn() const;
+    // The icon's tap; the SDK has no call for it, so it is only logged.
+    void DevAdClick();
     void startLevel(const std::string& eventId);
     void finishLevel(const std::string& eventId);
     void failLevel(const std::string& eventId);
@@ -62,6 +71,12 @@ public:
     // A Java "com.orvane.lib.ExitListener" whose "exit" quits through Exit() and whose "no" does nothing;
     // the null reference off Android.
     platform::JavaObject MakeExitListener();
+
+    // A pretend phone for the desktop: an Android side with an activity whose SDK hands out these online
+    // parameters (name to text) and answers nothing else (no video; the permissive review switch). Nothing
+    // leaves the process; a developer watches the calls with --log debug.
+    static std::unique_ptr<platform::AndroidBridge>
+    PretendPhone(std::map<std::string, std::string> onlineParams);
 
     // The activity the SDK calls receive; the null reference off Android.
     const platform::JavaObject& Activity() const { return activity_; }

@@ -49,6 +49,13 @@ constexpr float kCornerMiddleX = 500;
 constexpr float kCornerLowY = -296;
 constexpr float kCornerHighY = -166;
 constexpr float kLandscapeSlide = 320;
+// The cross-promotion button: its size, in portrait its place above the bar's left end, in landscape how
+// far its picture sits below its slot.
+constexpr float kDevAdSize = 80;
+constexpr float kDevAdPortraitX = 300;
+constexpr float kDevAdLift = 52;
+constexpr float kDevAdLandscapeSize = 72;
+constexpr float kDevAdLandscapeDrop = 24;
 // The game menu box.
 constexpr float kBoxWidth = 560;
 constexpr float kBoxButtonWidth = 460;
@@ -233,9 +240,19 @@ UIBottom* TableBars::BuildBottom(platform::SceneObject* bottom, UIGameTipBox* bo
         glow->SetLocalPosition({0, 12});
     }
 
+    // The cross-promotion button, shown only while the publisher's switch is on. In landscape it takes the
+    // free high slot of the corner opposite the game button (the bar moves it there with the hand), its
+    // picture a little lower and smaller so that the deal's caption under the score panel stays clear; in
+    // portrait it rides above the bar's left end, across from the fold handle, clear of the five buttons.
     platform::SceneObject* devAd = bar->CreateChild("uiDevAdGo");
+    devAd->SetLocalPosition(landscape ? ui->leftContainer[2]
+                                      : platform::Vec3{-kDevAdPortraitX, kBottomBarHeight / 2 + kDevAdLift});
     ui->uiDevAdGo = devAd;
-    ui->uiDevAdSprite = UiBuilder::AddSprite(devAd, "UI-App-Icon", 80, 80, 3);
+    platform::SceneObject* devAdIcon = devAd->CreateChild("uiDevAdSprite");
+    devAdIcon->SetLocalPosition({0, landscape ? -kDevAdLandscapeDrop : 0});
+    const float devAdSize = landscape ? kDevAdLandscapeSize : kDevAdSize;
+    ui->uiDevAdSprite = UiBuilder::AddSprite(devAdIcon, "UI-App-Icon", devAdSize, devAdSize, 3);
+    devAdIcon->AddComponent<platform::BoxCollider>();
     devAd->SetActive(false);
 
     // The handle rides on the bar's top edge, on the right where the thumb rests; in landscape above the

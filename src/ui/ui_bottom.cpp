@@ -84,6 +84,17 @@ void UIBottom::Awake() {
             ShowMenu(handle);
         };
     }
+    if (uiDevAdSprite != nullptr) {
+        platform::SceneObject* icon = uiDevAdSprite->Object();
+        platform::EventListener* listener = platform::EventListener::Get(icon);
+        auto before = std::move(listener->onClick);
+        listener->onClick = [this, icon, before] {
+            if (before) {
+                before();
+            }
+            OnDevAdBtn(icon);
+        };
+    }
     if (uiGameTipBox != nullptr) {
         if (uiGameTipBox->uiStatsBtn != nullptr) {
             uiGameTipBox->uiStatsBtn->AddOnClick([this] { OnStatisticsClick(); });
@@ -187,6 +198,10 @@ void UIBottom::On7DayClick() {
     if (ui7Day != nullptr) {
         ui7Day->Show(true, {});
     }
+}
+
+void UIBottom::OnDevAdBtn(platform::SceneObject* /*go*/) {
+    DevAdController::Instance().DevAdClick();
 }
 
 void UIBottom::OnScoreClick() {

@@ -95,6 +95,8 @@ public:
     void On7DayClick();
     // Collapses an expanded bar and expands a collapsed one.
     void ShowMenu(platform::SceneObject* go);
+    // The cross-promotion button's tap.
+    void OnDevAdBtn(platform::SceneObject* go);
     // Opens the daily-challenge notice, whose "play" opens the calendar as the daily button does; the
     // controller calls it when the notice is due. False when this bar has no notice to show.
     bool ShowDailyNoticeDailog();

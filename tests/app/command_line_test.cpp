@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,19 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(none->windowWidth, 0);
 }
 
+// Each --online-param sets one parameter of the pretend phone; the text keeps everything after the first
+// "=", and a later one of the same name wins.
+TEST(CommandLineTest, OnlineParametersAreNamedTexts) {
+    const std::optional<CommandLine> line =
+        Parse({"--online-param", "dev_ctrl={dev=1}", "--online-param", "in_app_ad_opts={ad_banner=1}",
+               "--online-param", "notification_ctrl=", "--online-param", "dev_ctrl={dev=2}"});
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->onlineParams,
+              (std::map<std::string, std::string>{
+                  {"dev_ctrl", "{dev=2}"}, {"in_app_ad_opts", "{ad_banner=1}"}, {"notification_ctrl", ""}}));
+    EXPECT_TRUE(Parse({})->onlineParams.empty());
+}
+
 TEST(CommandLineTest, HelpStopsTheReadingAndWins) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--help"}, {"-h"}, {"--headless", "-h", "--frames", "lots"}}) {
@@ -69,6 +83,9 @@ TEST(CommandLineTest, RefusesMistakesWithTheReason) {
         {{"--log", "verbose"}, "--log takes the level debug"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--online-param", "dev_ctrl"}, "--online-param takes NAME=TEXT"},
+        {{"--online-param", "={dev=1}"}, "--online-param takes NAME=TEXT"},
+        {{"--online-param"}, "--online-param needs a value"},
         {{"-x"}, "unknown option -x"},
     };
     for (const auto& c : cases) {

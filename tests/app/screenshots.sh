@@ -3,7 +3,7 @@
 # deal, the end of a long column lifted in mid-drag, the game menu box, a message box, the automatic-finish offer, a
 # won game, a win with two new records, the statistics screen, the daily challenge's calendar, help,
 # crown banner and new crown, the rankings, the seven-day history, the options screen with its choosers, and
-# the notice that progress cannot be saved.
+# the notice that progress cannot be saved, and the cross-promotion button.
 # Usage: screenshots.sh SOLITAIRE PLAYSCRIPT SHOTCHECK OUT_DIR
 # Each picture is then checked to be the window's size (720 x 1280) and not blank.
 set -eu
@@ -280,6 +280,15 @@ keyboard_shots 16 > "$work/keyboard.txt"
 run --data-dir "$work/keyboard" --script "$work/keyboard.txt"
 keyboard_shots L16 > "$work/keyboard-landscape.txt"
 run --window 1280x720 --data-dir "$work/keyboard-landscape" --script "$work/keyboard-landscape.txt"
+# The cross-promotion button the publisher switched on, on a pretend phone, in both layouts: above the bar's
+# left end in portrait, in the corner opposite the game button in landscape, also left-handed.
+run --online-param 'dev_ctrl={dev=1}' --data-dir "$work/promotion" --script "$work/deal.txt" \
+    --screenshot "$out/30-cross-promotion.png"
+run --online-param 'dev_ctrl={dev=1}' --window 1280x720 --data-dir "$work/promotion-l" --script "$work/deal.txt" \
+    --screenshot "$out/L30-cross-promotion.png"
+{ cat "$work/deal.txt"; echo "hand left"; echo "wait 1"; } > "$work/promotion-left.txt"
+run --online-param 'dev_ctrl={dev=1}' --window 1280x720 --data-dir "$work/promotion-left" \
+    --script "$work/promotion-left.txt" --screenshot "$out/L31-cross-promotion-left-handed.png"
 rm -rf "$work"
 # A store that cannot be opened (its file is a folder here): the player is told once that progress
 # cannot be saved, in both layouts.

@@ -1,6 +1,8 @@
 #include "bridges/adjust_event_manager.h"
 
 #include "android_fixture.h"
+#include "publisher_table.h"
+#include "ui/won_games.h"
 
 namespace {
 
@@ -120,6 +122,86 @@ TEST_F(AdjustEventManagerTest, AFreshRecordIsSavedAtOnceInItsFieldOrder) {
               R"({"report5Play":false,"report2Open5Play":false,"report2Stay2PlayPerStay":false,)"
               R"("report4Stay6PlayPerStay":false,"loginDays":0,"lastLoginDt":"","winTimes":0,"openTimes":0,)"
               R"("winTimesLastDays":[]})");
+}
+
+// Through the whole game: each app start (the table is built on a morning set as --now sets it) counts an
+// open, each win on the table counts a win, and the four events reach the attribution tracker once each
+// over the starts of consecutive and broken days.
+class AdjustEventFlowTest : public PublisherTable {
+protected:
+    // Starts the app on that morning of May 2026 (the first start is a fresh installation).
+    void StartOn(int day) {
+        collect();
+        morning_ = {2026, 5, day, 9, 30, 0};
+        if (!table) {
+            Open({}, {}, [this](platform::Engine& engine) { engine.Clock().SetLocal(morning_); });
+        } else {
+            Reopen();
+        }
+    }
+    void Win(int games) {
+        for (int i = 0; i < games; ++i) {
+            won_games::WinNormal(*table, 500, 80, 400);
+        }
+    }
+    // Every event sent since the installation, by token.
+    std::vector<std::string> Sent() {
+        collect();
+        return sent_;
+    }
+    static std::string Token(int event) {
+        return AdjustEventManager::kEventTokens[static_cast<size_t>(event)];
+    }
+
+private:
+    // Moves the attribution events of the running app's bridge into the list.
+    void collect() {
+        if (android == nullptr) {
+            return;
+        }
+        for (const auto& call : android->Calls()) {
+            if (call.kind == platform::RecordingAndroidBridge::RecordedCall::Kind::newObject &&
+                call.className == "com.adjust.sdk.AdjustEvent") {
+                sent_.push_back(std::get<std::string>(call.args.at(0)));
+            }
+        }
+        android->ClearCalls();
+    }
+    platform::DateTime morning_;
+    std::vector<std::string> sent_;
+};
+
+TEST_F(AdjustEventFlowTest, EachEventIsSentOnceOverStartsOnConsecutiveAndBrokenDays) {
+    StartOn(1);
+    Win(2);
+    StartOn(2);
+    Win(1);
+    EXPECT_TRUE(Sent().empty());
+    Win(1);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Token(2)})) << "two wins on each of two days";
+    Win(1);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Token(2), Token(0), Token(1)})) << "the fifth win, two opens";
+    // A second start on the same day is no new day; a gap of a day starts the run again.
+    StartOn(2);
+    StartOn(4);
+    EXPECT_EQ(AdjustEventManager::Instance().Data().loginDays, 1);
+    Win(6);
+    for (const int day : {5, 6}) {
+        StartOn(day);
+        Win(6);
+    }
+    StartOn(7);
+    Win(5);
+    EXPECT_EQ(Sent().size(), 3u) << "three days of six wins are not four";
+    Win(1);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Token(2), Token(0), Token(1), Token(3)}));
+    StartOn(8);
+    Win(6);
+    EXPECT_EQ(Sent().size(), 4u) << "never twice";
+    const AdjustEventManager::AdjustEventSaveData& data = AdjustEventManager::Instance().Data();
+    EXPECT_EQ(data.openTimes, 8);
+    EXPECT_EQ(data.loginDays, 5);
+    EXPECT_EQ(data.winTimes, 5 + 6 * 4 + 6);
 }
 
 } // namespace

@@ -177,4 +177,21 @@ TEST_F(OrvaneSdkTest, OffAndroidNothingIsCalledAndEveryCallIsLogged) {
     EXPECT_EQ(DebugCount("skipped: not Android"), 6);
 }
 
+// The desktop's pretend phone answers as a phone whose publisher set the given parameters, and nothing else.
+TEST_F(OrvaneSdkTest, ThePretendPhoneHandsOutItsParametersAndNothingElse) {
+    game.Engine().SetAndroidBridge(
+        OrvaneSdk::PretendPhone({{"dev_ctrl", "{dev=1}"}, {"in_app_banner_ctrl", "{pop_type=0}"}}));
+    OrvaneSdk& sdk = OrvaneSdk::Instance();
+    EXPECT_NE(sdk.Activity().id, 0);
+    EXPECT_EQ(sdk.GetOnlineParam("dev_ctrl"), "{dev=1}");
+    EXPECT_EQ(sdk.GetOnlineParam("in_app_ad_opts"), "");
+    EXPECT_FALSE(sdk.HasVideo());
+    EXPECT_TRUE(sdk.GetCheckCtrl());
+    EXPECT_TRUE(sdk.IsDevAdOn());
+    // The posted calls run at once and answer nothing.
+    sdk.ShowBanner();
+    EXPECT_TRUE(sdk.ShowExit());
+    EXPECT_GE(DebugCount("com.pelmora.sdk.SDKAgent.showBanner(android.app.Activity#"), 1);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,19 +26,24 @@ protected:
     void TearDown() override { table.reset(); }
 
     // A fresh installation, past the first game (no ads are shown on the very first game), started with
-    // these online parameters and stored settings.
-    void Open(std::map<std::string, std::string> onlineParams, std::map<std::string, int> settings = {}) {
+    // these online parameters and stored settings; `before` runs too before each start builds the table (the
+    // clock of --now, say).
+    void Open(std::map<std::string, std::string> onlineParams, std::map<std::string, int> settings = {},
+              std::function<void(platform::Engine&)> before = {}) {
         table.reset();
         params = std::move(onlineParams);
         table = std::make_unique<harness::TableHarness>();
         table->realAdNetwork = true;
         settings.emplace("firstPlay", 6);
-        table->beforeBuild = [this, settings](platform::Engine& engine) {
+        table->beforeBuild = [this, settings, before](platform::Engine& engine) {
             Install(engine);
             if (!engine.Prefs().HasKey("firstPlay")) {
                 for (const auto& [key, value] : settings) {
                     engine.Prefs().SetInt(key, value);
                 }
+            }
+            if (before) {
+                before(engine);
             }
         };
         table->Boot();

@@ -47,12 +47,7 @@ protected:
 };
 
 TEST_F(TalkingGameStatsTest, EveryReportingPointReachesTheAnalyticsVendor) {
-    Open({});
-    table->beforeBuild = [inner = table->beforeBuild](platform::Engine& engine) {
-        inner(engine);
-        engine.Clock().SetLocal({2026, 12, 22, 9, 0, 0});
-    };
-    Reopen();
+    Open({}, {}, [](platform::Engine& engine) { engine.Clock().SetLocal({2026, 12, 22, 9, 0, 0}); });
     const platform::DateTime today{2026, 12, 22, 0, 0, 0};
     const std::string daily = "daily12/22/2026";
     struct Step {

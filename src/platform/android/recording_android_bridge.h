@@ -1,20 +1,19 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/android/android_bridge.h"
 #include "platform/android/java_object.h"
 #include "platform/android/java_value.h"
+#include "platform/android/pretend_android_bridge.h"
 
 namespace platform {
 
-// A pretend Android side for tests: records every call in order and answers what the test scripted.
-class RecordingAndroidBridge : public AndroidBridge {
+// A pretend Android side for tests: answers what the test scripted (SetAnswer, SetHandler) and records every
+// call in order.
+class RecordingAndroidBridge : public PretendAndroidBridge {
 public:
     // One call that reached the bridge.
     struct RecordedCall {
@@ -31,10 +30,6 @@ public:
         std::vector<JavaValue> args;
     };
 
-    // Computes the answer of a method or field from the call's arguments (none for fields).
-    using Handler = std::function<JavaValue(const std::vector<JavaValue>&)>;
-
-    bool IsAndroid() const override { return true; }
     JavaValue CallStatic(const std::string& className, const std::string& method,
                          std::vector<JavaValue> args) override;
     JavaValue GetStaticField(const std::string& className, const std::string& field) override;
@@ -44,8 +39,6 @@ public:
     JavaObject NewObject(const std::string& className, std::vector<JavaValue> args) override;
     // Records the proxy and answers a fresh object standing for it; CallProxy plays the Java side's calls.
     JavaObject CreateProxy(const std::string& interfaceName, ProxyHandler onCall) override;
-    // Calls `method` of the proxy `proxy` as the Java side would; null when there is no such proxy.
-    JavaValue CallProxy(const JavaObject& proxy, const std::string& method, std::vector<JavaValue> args = {});
     // Records the post, then runs `action` at once so tests see its calls right after.
     void RunOnUiThread(std::function<void()> action) override;
 
@@ -56,19 +49,10 @@ public:
     // How many recorded calls named `method` (method or field, of any class or object).
     std::size_t CountCalls(const std::string& method) const;
 
-    // Makes every later call of the method or field `name`, of any class or object, answer `value`.
-    void SetAnswer(const std::string& name, JavaValue value);
-    // Makes every later call of the method or field `name` answer what `handler` computes; replaces
-    // SetAnswer.
-    void SetHandler(const std::string& name, Handler handler);
-
 private:
     JavaValue Record(RecordedCall call);
 
     std::vector<RecordedCall> calls_;
-    std::unordered_map<std::string, Handler> handlers_;
-    std::unordered_map<std::int64_t, ProxyHandler> proxies_;
-    std::int64_t nextObjectId_ = 1000;
 };
 
 } // namespace platform

@@ -149,6 +149,13 @@ TEST_F(TalkingGameStatsTest, EveryReportingPointReachesTheAnalyticsVendor) {
              settings.SetOrientation(0);
          },
          {}},
+        {"a daily game giving a game in progress up",
+         [this, today] {
+             Control().StartDailyGame(today);
+             won_games::WaitForDeal(*table);
+         },
+         {"failLevel normal", "startLevel " + daily, "onEvent PlayDailyGame"}},
+        {"a daily win", [this] { won_games::FinishWith(*table, 500, 80, 400); }, {"finishLevel " + daily}},
     };
     for (const Step& step : steps) {
         Reports();

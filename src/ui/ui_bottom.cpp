@@ -28,12 +28,28 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 namespace {
 bool Busy(const GameControl* control) {
     return control != nullptr && control->AutoPlaying();
+}
+
+// Adds a tap handler to the object, beside whatever the scene put there.
+void AddTap(platform::SceneObject* object, std::function<void()> onTap) {
+    if (object == nullptr) {
+        return;
+    }
+    platform::EventListener* listener = platform::EventListener::Get(object);
+    auto before = std::move(listener->onClick);
+    listener->onClick = [before = std::move(before), onTap = std::move(onTap)] {
+        if (before) {
+            before();
+        }
+        onTap();
+    };
 }
 } // namespace
 
@@ -71,29 +87,11 @@ void UIBottom::Awake() {
         uiUndoBtn->AddOnClick([this] { OnUndoBtnClick(); });
     }
     for (platform::SceneObject* handle : {uiUpDownBtn, uiBackGroundGo}) {
-        if (handle == nullptr) {
-            continue;
-        }
-        platform::EventListener* listener = platform::EventListener::Get(handle);
-        // Beside whatever the scene put there.
-        auto before = std::move(listener->onClick);
-        listener->onClick = [this, handle, before] {
-            if (before) {
-                before();
-            }
-            ShowMenu(handle);
-        };
+        AddTap(handle, [this, handle] { ShowMenu(handle); });
     }
     if (uiDevAdSprite != nullptr) {
         platform::SceneObject* icon = uiDevAdSprite->Object();
-        platform::EventListener* listener = platform::EventListener::Get(icon);
-        auto before = std::move(listener->onClick);
-        listener->onClick = [this, icon, before] {
-            if (before) {
-                before();
-            }
-            OnDevAdBtn(icon);
-        };
+        AddTap(icon, [this, icon] { OnDevAdBtn(icon); });
     }
     if (uiGameTipBox != nullptr) {
         if (uiGameTipBox->uiStatsBtn != nullptr) {

@@ -44,6 +44,14 @@ protected:
         table->Game().StepSeconds(0.6);
     }
     GameControl& Control() { return table->Control(); }
+    // A locked card back or backdrop's invitation prompt, answered yes.
+    void AcceptInviteToUnlock(bool cardBack) {
+        static_cast<OptionsHost&>(Control()).ShowInvite2Unlock(cardBack);
+        table->Game().StepSeconds(0.6);
+        Tap("uiConfirm");
+        // The invitation went to the clipboard, which a message says.
+        Back();
+    }
 };
 
 TEST_F(TalkingGameStatsTest, EveryReportingPointReachesTheAnalyticsVendor) {
@@ -91,22 +99,10 @@ TEST_F(TalkingGameStatsTest, EveryReportingPointReachesTheAnalyticsVendor) {
          },
          {"failLevel " + daily, "startLevel normal"}},
         {"an invitation accepted to unlock a card back",
-         [this] {
-             static_cast<OptionsHost&>(Control()).ShowInvite2Unlock(true);
-             table->Game().StepSeconds(0.6);
-             Tap("uiConfirm");
-             // The invitation went to the clipboard, which a message says.
-             Back();
-         },
+         [this] { AcceptInviteToUnlock(true); },
          {"onEvent InviteUnlockCardback", "onEvent SendInvitation"}},
         {"an invitation accepted to unlock a backdrop",
-         [this] {
-             static_cast<OptionsHost&>(Control()).ShowInvite2Unlock(false);
-             table->Game().StepSeconds(0.6);
-             Tap("uiConfirm");
-             // The invitation went to the clipboard, which a message says.
-             Back();
-         },
+         [this] { AcceptInviteToUnlock(false); },
          {"onEvent InviteUnlockBackdrop", "onEvent SendInvitation"}},
         {"the options' invitation once invitations were made",
          [this] {

@@ -1,11 +1,11 @@
 #include "bridges/orvane_sdk.h"
 
+#include "bridges/java_call_log.h"
 #include "platform/android/android_bridge.h"
 #include "platform/android/pretend_android_bridge.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
-#include <sstream>
 #include <utility>
 #include <variant>
 
@@ -13,39 +13,6 @@ namespace {
 
 platform::AndroidBridge& Bridge() {
     return platform::Engine::Current().Android();
-}
-
-std::string Describe(const platform::JavaValue& value) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) {
-                return "null";
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return v ? "true" : "false";
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return "\"" + v + "\"";
-            } else if constexpr (std::is_same_v<T, platform::JavaObject>) {
-                return v.className.empty() ? std::string("null") : v.className + "#" + std::to_string(v.id);
-            } else {
-                std::ostringstream out;
-                out << v;
-                return out.str();
-            }
-        },
-        value);
-}
-
-void LogCall(const std::string& className, const std::string& method,
-             const std::vector<platform::JavaValue>& args, const char* note) {
-    if (!platform::Log::Enabled(platform::Log::Level::debug)) {
-        return;
-    }
-    std::string line = "[OrvaneSdk] " + className + "." + method + "(";
-    for (size_t i = 0; i < args.size(); ++i) {
-        line += (i == 0 ? "" : ", ") + Describe(args[i]);
-    }
-    platform::Log::Debug(line + ")" + note);
 }
 
 } // namespace
@@ -69,21 +36,21 @@ platform::JavaValue OrvaneSdk::CallNow(const char* className, const std::string&
                                        std::vector<platform::JavaValue> args) {
     platform::AndroidBridge& bridge = Bridge();
     if (!bridge.IsAndroid()) {
-        LogCall(className, method, args, " skipped: not Android");
+        JavaCallLog::Write("[OrvaneSdk] ", className, method, args, " skipped: not Android");
         return {};
     }
-    LogCall(className, method, args, "");
+    JavaCallLog::Write("[OrvaneSdk] ", className, method, args, "");
     return bridge.CallStatic(className, method, std::move(args));
 }
 
 void OrvaneSdk::CallOnUiThread(const std::string& method, std::vector<platform::JavaValue> args) {
     platform::AndroidBridge& bridge = Bridge();
     if (!bridge.IsAndroid() || !HasActivity()) {
-        LogCall(kSdkClass, method, args,
-                bridge.IsAndroid() ? " skipped: no activity" : " skipped: not Android");
+        JavaCallLog::Write("[OrvaneSdk] ", kSdkClass, method, args,
+                           bridge.IsAndroid() ? " skipped: no activity" : " skipped: not Android");
         return;
     }
-    LogCall(kSdkClass, method, args, " on the UI thread");
+    JavaCallLog::Write("[OrvaneSdk] ", kSdkClass, method, args, " on the UI thread");
     bridge.RunOnUiThread([method, args = std::move(args)]() mutable {
         // The bridge may outlive this manager at shutdown; the call needs only the bridge.
         if (platform::Engine::Exists()) {
@@ -158,7 +125,7 @@ void OrvaneSdk::ShowVideo() {
 
 bool OrvaneSdk::HasVideo() {
     if (!HasActivity()) {
-        LogCall(kSdkClass, "hasVideo", {std::string("main")}, SkipNote());
+        JavaCallLog::Write("[OrvaneSdk] ", kSdkClass, "hasVideo", {std::string("main")}, SkipNote());
         return false;
     }
     const platform::JavaValue answer = CallNow(kSdkClass, "hasVideo", {std::string("main")});
@@ -168,7 +135,7 @@ bool OrvaneSdk::HasVideo() {
 
 std::string OrvaneSdk::GetOnlineParam(const std::string& key) {
     if (!HasActivity()) {
-        LogCall(kSdkClass, "getOnlineParam", {key}, SkipNote());
+        JavaCallLog::Write("[OrvaneSdk] ", kSdkClass, "getOnlineParam", {key}, SkipNote());
         return {};
     }
     const platform::JavaValue answer = CallNow(kSdkClass, "getOnlineParam", {key});
@@ -178,7 +145,7 @@ std::string OrvaneSdk::GetOnlineParam(const std::string& key) {
 
 bool OrvaneSdk::GetCheckCtrl() {
     if (!HasActivity()) {
-        LogCall(kSdkClass, "getCheckCtrl", {}, SkipNote());
+        JavaCallLog::Write("[OrvaneSdk] ", kSdkClass, "getCheckCtrl", {}, SkipNote());
         return true;
     }
     const platform::JavaValue answer = CallNow(kSdkClass, "getCheckCtrl", {});
@@ -193,7 +160,7 @@ void OrvaneSdk::Exit() {
 void OrvaneSdk::AdjustEvent(const std::string& eventName) {
     platform::AndroidBridge& bridge = Bridge();
     if (!bridge.IsAndroid()) {
-        LogCall(kAdjustClass, "trackEvent", {eventName}, " skipped: not Android");
+        JavaCallLog::Write("[OrvaneSdk] ", kAdjustClass, "trackEvent", {eventName}, " skipped: not Android");
         return;
     }
     const platform::JavaObject event = bridge.NewObject(kAdjustEventClass, {eventName});

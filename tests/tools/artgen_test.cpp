@@ -114,11 +114,11 @@ TEST_F(GeneratedArt, AtlasesAreWellFormedAndSpritesDoNotOverlap) {
 TEST_F(GeneratedArt, EverySpriteTheGameNamesExists) {
     ASSERT_FALSE(sprites.empty()) << "no atlases under " << DataDir();
     std::vector<std::string> wanted = {
-        "Card-Shadow",      "Card-Slot",      "Card-Slot-Stock", "Card-Slot-A",       "Card-Style-01",
-        "Card-Style-02",    "Card-Lock",      "Card-Lock2",      "Flag_English",      "Flag_Polish",
-        "Flag_Turkish",     "UI-Sparkle",     "UI-Crown",        "UI-Crown-Platinum", "UI-Medal-10",
-        "UI-Medal-20",      "UI-Medal-All",   "UI-Hint-Frame",   "UI-Lock",           "UI-Star",
-        "UI-Calendar-Cell", "UI-Frame-Select"};
+        "Card-Shadow",      "Card-Slot",       "Card-Slot-Stock", "Card-Slot-A",       "Card-Style-01",
+        "Card-Style-02",    "Card-Lock",       "Card-Lock2",      "Flag_English",      "Flag_Polish",
+        "Flag_Turkish",     "UI-Sparkle",      "UI-Crown",        "UI-Crown-Platinum", "UI-Medal-10",
+        "UI-Medal-20",      "UI-Medal-All",    "UI-Hint-Frame",   "UI-Lock",           "UI-Star",
+        "UI-Calendar-Cell", "UI-Frame-Select", "Tip-Button-01",   "Tip-Button-21"};
     const char* suits[] = {"Diamonds", "Hearts", "Spades", "Clubs"};
     for (const std::string style : {"", "-s2"}) {
         wanted.push_back("Card-Front" + style);

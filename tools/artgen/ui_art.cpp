@@ -3,6 +3,8 @@
 #include "suit_shape.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -1063,6 +1065,49 @@ void AddAwards(AtlasBuilder& atlas) {
     atlas.Add("Card-Lock2", Lock(Hex(0x3A82E4), "plus"));
 }
 
+// The cross-promotion button's pictures "Tip-Button-01" to "-21", one picked at random each time the button
+// shows: stand-ins for the publisher's other games, seven colours by three emblems (a star, a die's face, a
+// target), 128 x 128.
+void AddPromotionIcons(AtlasBuilder& atlas) {
+    const std::uint32_t hues[] = {0x3A82E4, 0xE5484D, 0x8C5AD8, 0xF2A03A, 0x2FA36B, 0x1FB5C4, 0xD94F9C};
+    for (int n = 1; n <= 21; ++n) {
+        const Rgba hue = Hex(hues[(n - 1) % 7]);
+        const int emblem = (n - 1) / 7;
+        const int pips = (n - 1) % 6 + 1;
+        char name[32];
+        std::snprintf(name, sizeof name, "Tip-Button-%02d", n);
+        atlas.Add(name, Make(128, 128, [&](const Canvas& c, cairo_t* cr) {
+                      c.RoundedRect(4, 4, 120, 120, 28);
+                      c.FillRadial(Shade(hue, 0.3), Shade(hue, -0.35), 64, 52, 90);
+                      c.RoundedRect(4, 4, 120, 120, 28);
+                      Stroke(cr, Shade(hue, -0.5), 3);
+                      if (emblem == 0) {
+                          c.Star(64, 66, 40, 17, 5);
+                          Fill(cr, kWhite);
+                      } else if (emblem == 1) {
+                          c.RoundedRect(28, 28, 72, 72, 14);
+                          Fill(cr, kWhite);
+                          // The pips of a die's face, on a 3 x 3 grid.
+                          static const int faces[6][9] = {
+                              {0, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 1},
+                              {1, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 0, 1, 0, 0, 0, 1, 0, 1},
+                              {1, 0, 1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 1, 0, 1, 1, 0, 1}};
+                          for (int cell = 0; cell < 9; ++cell) {
+                              if (faces[pips - 1][cell] != 0) {
+                                  cairo_arc(cr, 44 + 20 * (cell % 3), 44 + 20 * (cell / 3), 7, 0, 2 * M_PI);
+                                  Fill(cr, Shade(hue, -0.4));
+                              }
+                          }
+                      } else {
+                          for (const double r : {42.0, 28.0, 14.0}) {
+                              cairo_arc(cr, 64, 64, r, 0, 2 * M_PI);
+                              Fill(cr, r == 28.0 ? hue : kWhite);
+                          }
+                      }
+                  }));
+    }
+}
+
 } // namespace
 
 void UiArt::DrawAppIcon(const Canvas& c) {
@@ -1099,6 +1144,7 @@ void UiArt::AddAll(AtlasBuilder& atlas) {
     AddControls(atlas);
     AddIcons(atlas);
     AddAwards(atlas);
+    AddPromotionIcons(atlas);
     AddSuitParticles(atlas);
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 struct SntpQuery::State {
@@ -98,7 +99,14 @@ std::optional<std::int64_t> SntpQuery::ParseReply(const unsigned char* data, std
 std::shared_ptr<SntpQuery> SntpQuery::Start(const std::string& host, int port, int timeoutMillis) {
     auto state = std::make_shared<State>();
     // Detached: a query still waiting when the game quits must not hold the exit up; it owns its state.
-    std::thread([host, port, timeoutMillis, state] { Exchange(host, port, timeoutMillis, *state); }).detach();
+    try {
+        std::thread([host, port, timeoutMillis, state] { Exchange(host, port, timeoutMillis, *state); })
+            .detach();
+    } catch (const std::system_error&) {
+        // No threads (the browser build, which has no datagram sockets either): the query fails at once,
+        // as an unreachable server would.
+        state->status = Status::error;
+    }
     return std::make_shared<SntpQuery>(state);
 }
 

@@ -1,5 +1,9 @@
 #include "platform/resources/decode_queue.h"
 
+#include "platform/log.h"
+
+#include <system_error>
+
 namespace platform {
 
 DecodeQueue::~DecodeQueue() {
@@ -21,11 +25,33 @@ std::shared_future<std::shared_ptr<const Texture>> DecodeQueue::Add(Job job) {
     jobs_.push_back(Pending{std::move(job), {}});
     auto future = jobs_.back().result.get_future().share();
     // The thread starts with the first picture, so an engine that loads none runs none.
-    if (!worker_.joinable()) {
-        worker_ = std::thread([this] { Work(); });
+    if (!worker_.joinable() && !inPlace_) {
+        try {
+            worker_ = std::thread([this] { Work(); });
+        } catch (const std::system_error& error) {
+            // A machine without threads (the browser build) decodes each picture as it is asked for.
+            Log::Info(std::string("pictures decode in place: no worker thread (") + error.what() + ")");
+            inPlace_ = true;
+        }
+    }
+    if (inPlace_) {
+        Pending pending = std::move(jobs_.back());
+        jobs_.pop_back();
+        Finish(pending);
+        return future;
     }
     wake_.notify_one();
     return future;
+}
+
+void DecodeQueue::Finish(Pending& pending) {
+    std::shared_ptr<const Texture> texture;
+    try {
+        texture = pending.job();
+    } catch (...) {
+        // A decoder that throws (out of memory) leaves the picture missing, as a damaged file would.
+    }
+    pending.result.set_value(std::move(texture));
 }
 
 void DecodeQueue::Work() {
@@ -38,13 +64,7 @@ void DecodeQueue::Work() {
         Pending pending = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        std::shared_ptr<const Texture> texture;
-        try {
-            texture = pending.job();
-        } catch (...) {
-            // A decoder that throws (out of memory) leaves the picture missing, as a damaged file would.
-        }
-        pending.result.set_value(std::move(texture));
+        Finish(pending);
         lock.lock();
     }
 }

@@ -13,7 +13,8 @@
 namespace platform {
 
 // One worker thread that decodes pictures in the order they were asked for, so that the first ones (the
-// start-up screen's) are ready soonest and only one large picture is being unpacked at a time.
+// start-up screen's) are ready soonest and only one large picture is being unpacked at a time. Where no
+// thread can start (the browser build), each picture decodes as it is asked for.
 class DecodeQueue {
 public:
     using Job = std::function<std::shared_ptr<const Texture>()>;
@@ -34,11 +35,15 @@ private:
     };
 
     void Work();
+    // Runs one decode and hands its picture (or null) to the future.
+    static void Finish(Pending& pending);
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Pending> jobs_;
     bool stopping_ = false;
+    // No thread could be started: each decode runs inside Add.
+    bool inPlace_ = false;
     std::thread worker_;
 };
 

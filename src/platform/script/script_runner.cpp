@@ -7,7 +7,10 @@
 #include "platform/ui/ui_root.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -16,8 +19,20 @@ namespace platform {
 namespace {
 
 bool ReadFloat(const std::string& text, float& value) {
+#if defined(__cpp_lib_to_chars)
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && ptr == text.data() + text.size();
+#else
+    // The browser build's C++ library reads no floating point with from_chars; the C one does, in the
+    // "C" locale the game never leaves.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) != 0) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtof(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size();
+#endif
 }
 
 // Reads all args as numbers; false when any is not one or the count is wrong.

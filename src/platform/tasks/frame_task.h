@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "platform/tasks/coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>

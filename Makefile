@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc)
 TEST_ENV := SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 XVFB := $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x1400x24",))
 
-.PHONY: all deps build run test bench screenshots package clean
+.PHONY: all deps build run test bench screenshots package clean web web-deps web-run
 
 all: build
 
@@ -72,3 +72,21 @@ deals: build
 deal-stocks: build
 	@start=$$(date +%s); ./build/$(PRESET)/tools/dealgen/dealgen --seed 1 --out data --stocks-only && \
 	echo "make deal-stocks took $$(( $$(date +%s) - start )) s"
+
+# The browser build: build/web/ holds index.html, solitaire.js, .wasm and .data (the desktop build's data
+# folder packed). Its libraries come from Debian's source packages, built once into build/web-deps by
+# tools/web/build-deps.sh and reused after that. `make web-run` serves it on 127.0.0.1.
+WEB_PACKAGES := emscripten dpkg-dev tcl chromium nodejs
+WEB_PORT ?= 8080
+export NODE_PATH ?= /usr/share/nodejs
+
+web-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+	JOBS=$(JOBS) tools/web/build-deps.sh
+
+web: build web-deps
+	cmake --preset web -DSOLITAIRE_WEB_DATA=$(CURDIR)/build/$(PRESET)/data >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+web-run: web
+	node tools/web/serve.mjs build/web $(WEB_PORT)

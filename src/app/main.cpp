@@ -2,6 +2,7 @@
 
 #include "bridges/orvane_sdk.h"
 #include "command_line.h"
+#include "game_start.h"
 #include "core/utils.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -11,8 +12,6 @@
 #include "platform/log.h"
 #include "platform/script/script_runner.h"
 #include "scenes/game_script_commands.h"
-#include "scenes/start_scene.h"
-#include "scenes/table_scene.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -21,8 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -55,16 +52,6 @@ std::string StreamingAssetsDir() {
     return "data";
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::unique_ptr<platform::Backend> MakeBackend(const CommandLine& line) {
     const std::string fonts = StreamingAssetsDir() + "/Fonts";
     if (line.headless) {
@@ -81,37 +68,6 @@ std::unique_ptr<platform::Backend> MakeBackend(const CommandLine& line) {
         return nullptr;
     }
     return backend;
-}
-
-// Loads the interface texts and makes the language --lang names (a language, its own name for itself, or a
-// locale code) the device's language; false, with the valid names on stderr, when it names none of them.
-bool LoadLocalization(platform::Engine& engine, const std::string& lang) {
-    platform::Localization& table = engine.GetLocalization();
-    if (auto text = ReadFile(engine.Options().streamingAssetsPath + "/Localization.csv")) {
-        table.LoadCsv(*text);
-    }
-    if (lang.empty()) {
-        return true;
-    }
-    if (table.Languages().empty()) {
-        platform::Log::Warning("no interface texts were found; --lang " + lang + " is ignored");
-        return true;
-    }
-    const std::string language = table.FindLanguage(lang);
-    if (language.empty()) {
-        std::string names;
-        for (const std::string& known : table.Languages()) {
-            const std::string own = table.DisplayName(known);
-            names += (names.empty() ? "" : ", ") + known + (own != known ? " (" + own + ")" : "");
-        }
-        std::fprintf(stderr,
-                     "solitaire: unknown language %s; --lang takes one of %s, or a locale code such as fr\n",
-                     lang.c_str(), names.c_str());
-        return false;
-    }
-    // --lang stands in for the device's language; a language the player chose still wins.
-    engine.GetBackend().SetSystemLanguage(language);
-    return true;
 }
 
 // The figures the bench scripts read: when the first frame was presented (against the clock the script
@@ -154,7 +110,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::optional<std::string> script;
-    if (!line->script.empty() && !(script = ReadFile(line->script))) {
+    if (!line->script.empty() && !(script = GameStart::ReadFile(line->script))) {
         std::fprintf(stderr, "solitaire: cannot read script %s\n", line->script.c_str());
         return 2;
     }
@@ -193,14 +149,10 @@ int main(int argc, char** argv) {
     if (now) {
         engine.Clock().SetLocal(*now);
     }
-    if (!LoadLocalization(engine, line->lang)) {
+    if (!GameStart::LoadLocalization(engine, line->lang)) {
         return 2;
     }
-    engine.GetResources().LoadArt(options.streamingAssetsPath, engine.GetBackend());
-
-    TableScene::Register(engine.Scenes());
-    StartScene::Register(engine.Scenes());
-    engine.Scenes().LoadScene(StartScene::kSceneName);
+    GameStart::LoadScenes(engine);
 
     std::int64_t frames = line->frames;
     if (script) {

@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 deps=${WEB_DEPS:-$root/build/web-deps}
 prefix=$deps/prefix
-stamp=$prefix/.built-v1
+stamp=$prefix/.built-v2
 jobs=${JOBS:-$(nproc)}
 if [ -f "$stamp" ]; then
     echo "web dependencies: already built in $prefix"
@@ -94,7 +94,9 @@ build_cmake "$mixer" sdl2_mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
 
 # SQLite: Debian's source carries the pieces of the one-file amalgamation, which its own tools (built with
-# the machine's compiler, and tclsh) put together; only that file is compiled for the browser.
+# the machine's compiler, and tclsh) put together; only that file is compiled for the browser. The browser's
+# file system shares no memory between connections, which the WAL journal needs: the store keeps one file
+# with a rollback journal there, and each commit is synced to IndexedDB whole.
 if [ ! -f "$deps/build/sqlite3/sqlite3.c" ]; then
     rm -rf "$deps/build/sqlite3" && mkdir -p "$deps/build/sqlite3"
     (cd "$deps/build/sqlite3" && "$sqlite/configure" --disable-tcl --disable-readline >"$deps/build-sqlite3.log" 2>&1 &&
@@ -102,7 +104,7 @@ if [ ! -f "$deps/build/sqlite3/sqlite3.c" ]; then
         { echo "building sqlite3 failed; see $deps/build-sqlite3.log" >&2; exit 1; }
 fi
 (cd "$deps/build/sqlite3" &&
-    emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -c sqlite3.c -o sqlite3.o \
+    emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL -c sqlite3.c -o sqlite3.o \
         >>"$deps/build-sqlite3.log" 2>&1 &&
     emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h "$prefix/include/") ||
     { echo "building sqlite3 failed; see $deps/build-sqlite3.log" >&2; exit 1; }

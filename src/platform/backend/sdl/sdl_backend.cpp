@@ -497,6 +497,10 @@ bool SdlBackend::Visible() const {
            (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+bool SdlBackend::EventsWaiting() const {
+    return held_->held || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 bool SdlBackend::NextEvent(SDL_Event& event) {
     if (held_->held) {
         event = held_->event;

@@ -57,6 +57,8 @@ public:
     FrameWait WaitForNextFrame(int targetFrameRate, double idleSeconds) override;
     // False while the window is minimised or hidden.
     bool Visible() const override;
+    // Whether input or a window event waits in the queue, for a frame loop the browser drives.
+    bool EventsWaiting() const;
     // Draws the list to the window and shows it.
     void Present(const DrawList& list) override;
     // The drawable size in pixels, which can exceed the window size on high-density screens.

@@ -33,6 +33,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <sstream>
 
 #include <optional>
 #include <set>
@@ -311,36 +312,13 @@ nlohmann::ordered_json CalendarState(platform::SceneManager& scenes) {
 
 platform::FrameTask State(std::vector<std::string> args, bool* ok) {
     *ok = false;
-    GameControl* control = LiveControl();
-    MoveRule& rules = MoveRule::Instance();
-    if (args.size() != 1 || control == nullptr) {
+    const std::optional<std::string> state = GameScriptCommands::StateJson();
+    if (args.size() != 1 || !state) {
         platform::Log::Warning("state takes a file name and needs the table");
         co_return;
     }
-    nlohmann::ordered_json piles = nlohmann::ordered_json::array();
-    for (size_t i = 0; i < rules.allCardSlot.size(); ++i) {
-        nlohmann::ordered_json cards = nlohmann::ordered_json::array();
-        for (const CardBase* card : rules.allCardSlot[i]->cardStack) {
-            std::string code = card->ToString();
-            code.pop_back();
-            cards.push_back({{"card", code}, {"faceUp", card->IsFlip()}});
-        }
-        piles.push_back({{"index", i}, {"cards", std::move(cards)}});
-    }
-    Stats& stats = Stats::Instance();
-    nlohmann::ordered_json state;
-    state["piles"] = std::move(piles);
-    state["drawCount"] = control->DrawCount();
-    state["score"] = stats.Score();
-    state["moves"] = stats.Moves();
-    state["time"] = stats.Time();
-    state["isWin"] = control->IsWin();
-    state["autoPlaying"] = control->AutoPlaying();
-    state["gameInit"] = control->GameInit();
-    state["dialogs"] = OpenScreens(platform::Engine::Current().Scenes());
-    state["calendar"] = CalendarState(platform::Engine::Current().Scenes());
     std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
-    out << state.dump(2) << '\n';
+    out << *state << '\n';
     if (!out) {
         platform::Log::Warning("state: cannot write " + args[0]);
         co_return;
@@ -602,4 +580,81 @@ void GameScriptCommands::Register(platform::ScriptRunner& runner) {
     runner.RegisterCommand("tapif", TapIf);
     runner.RegisterCommand("check", Check);
     runner.RegisterCommand("prompt", Prompt);
+}
+
+std::optional<std::string> GameScriptCommands::StateJson() {
+    GameControl* control = LiveControl();
+    if (control == nullptr) {
+        return std::nullopt;
+    }
+    MoveRule& rules = MoveRule::Instance();
+    nlohmann::ordered_json piles = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < rules.allCardSlot.size(); ++i) {
+        nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+        for (const CardBase* card : rules.allCardSlot[i]->cardStack) {
+            std::string code = card->ToString();
+            code.pop_back();
+            cards.push_back({{"card", code}, {"faceUp", card->IsFlip()}});
+        }
+        piles.push_back({{"index", i}, {"cards", std::move(cards)}});
+    }
+    Stats& stats = Stats::Instance();
+    nlohmann::ordered_json state;
+    state["piles"] = std::move(piles);
+    state["drawCount"] = control->DrawCount();
+    state["score"] = stats.Score();
+    state["moves"] = stats.Moves();
+    state["time"] = stats.Time();
+    state["isWin"] = control->IsWin();
+    state["autoPlaying"] = control->AutoPlaying();
+    state["gameInit"] = control->GameInit();
+    state["dialogs"] = OpenScreens(platform::Engine::Current().Scenes());
+    state["calendar"] = CalendarState(platform::Engine::Current().Scenes());
+    return state.dump(2);
+}
+
+std::optional<std::string> GameScriptCommands::GestureJson(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    if (words.empty() || LiveControl() == nullptr) {
+        return std::nullopt;
+    }
+    const std::string& command = words[0];
+    std::optional<TableDriver::Frames> frames;
+    if (command == "tapstock" && words.size() == 1) {
+        frames = Driver().TapStock();
+    } else if (command == "tapcard" && words.size() == 3) {
+        if (const CardBase* card = FindCard(command, words[1], words[2])) {
+            frames = Driver().TapCard(card);
+        }
+    } else if (command == "dragcard" && words.size() == 4) {
+        const CardBase* card = FindCard(command, words[1], words[2]);
+        const std::optional<int> index = ParseInt(words[3]);
+        CardSlot* target = index ? TableDriver::Pile(*index) : nullptr;
+        if (card != nullptr && target != nullptr) {
+            frames = Driver().DragCardToPile(card, target);
+        }
+    } else if (command == "button" && words.size() == 2) {
+        if (const platform::BoxCollider* collider = Driver().FindTappable(words[1])) {
+            frames = Driver().TapObject(collider);
+        }
+    }
+    if (!frames) {
+        return std::nullopt;
+    }
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const std::vector<platform::PointerSample>& frame : *frames) {
+        nlohmann::ordered_json samples = nlohmann::ordered_json::array();
+        for (const platform::PointerSample& sample : frame) {
+            const char* type = sample.type == platform::PointerSample::Type::down ? "down"
+                               : sample.type == platform::PointerSample::Type::up ? "up"
+                                                                                  : "move";
+            samples.push_back({{"type", type}, {"x", sample.x}, {"y", sample.y}});
+        }
+        out.push_back(std::move(samples));
+    }
+    return out.dump();
 }

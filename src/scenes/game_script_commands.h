@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace platform {
 class ScriptRunner;
 }
@@ -14,4 +17,10 @@ class GameScriptCommands {
 public:
     // Adds the commands to runner; call before the script is loaded.
     static void Register(platform::ScriptRunner& runner);
+    // The table as "state" writes it, or nullopt while no table is shown.
+    static std::optional<std::string> StateJson();
+    // The pointer frames a "tapstock", "tapcard", "dragcard" or "button" line would play, as a JSON array of
+    // frames, each an array of {"type": "down"|"move"|"up", "x", "y"} in window pixels; nullopt when the
+    // line is not one of those or names nothing on screen. A page plays them as touches.
+    static std::optional<std::string> GestureJson(const std::string& line);
 };

@@ -82,6 +82,7 @@ bool OrvaneSdk::ShowExit() {
         CallOnUiThread("showExit", {activity_});
         return false;
     }
+    JavaCallLog::Write("[OrvaneSdk] new ", kExitListenerClass, "<init>", {}, "");
     const platform::JavaObject listener = bridge.NewObject(kExitListenerClass, {});
     CallOnUiThread("showExit", {activity_, listener});
     return true;
@@ -163,6 +164,7 @@ void OrvaneSdk::AdjustEvent(const std::string& eventName) {
         JavaCallLog::Write("[OrvaneSdk] ", kAdjustClass, "trackEvent", {eventName}, " skipped: not Android");
         return;
     }
+    JavaCallLog::Write("[OrvaneSdk] new ", kAdjustEventClass, "<init>", {eventName}, "");
     const platform::JavaObject event = bridge.NewObject(kAdjustEventClass, {eventName});
     CallNow(kAdjustClass, "trackEvent", {event});
 }
@@ -215,6 +217,7 @@ platform::JavaObject OrvaneSdk::MakeExitListener() {
     if (!bridge.IsAndroid()) {
         return {};
     }
+    JavaCallLog::Write("[OrvaneSdk] proxy ", kExitListenerInterface, "<init>", {}, "");
     return bridge.CreateProxy(kExitListenerInterface,
                               [](const std::string& method, const std::vector<platform::JavaValue>&) {
                                   if (method == "exit") {

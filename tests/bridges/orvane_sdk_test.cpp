@@ -139,6 +139,9 @@ TEST_F(OrvaneSdkTest, AttributionEventsAreMadeAndTracked) {
     EXPECT_EQ(calls[1].className, "com.adjust.sdk.Adjust");
     EXPECT_EQ(calls[1].name, "trackEvent");
     EXPECT_EQ(calls[1].args, (std::vector<JavaValue>{calls[0].object}));
+    // The debug lines name the token, not only the object made with it.
+    EXPECT_EQ(DebugCount("[OrvaneSdk] new com.adjust.sdk.AdjustEvent.<init>(\"abc123\")"), 1);
+    EXPECT_EQ(DebugCount("[OrvaneSdk] com.adjust.sdk.Adjust.trackEvent(com.adjust.sdk.AdjustEvent#"), 1);
 }
 
 class OrvaneSdkWithoutActivityTest : public OrvaneSdkTest {

@@ -133,4 +133,37 @@ TEST_F(PublisherAdNetworkTest, TheBannerOverARunOfGamesFollowsShowTypeThresholdA
     }
 }
 
+// A restart is an ad opportunity of its own but deals no new game: its decision is taken at the same play
+// track as the game it restarts.
+TEST_F(PublisherAdNetworkTest, RestartsDecideAtThePlayTrackOfTheGameTheyRestart) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"{ad_interstitial=1}", {0, 1, 1, 1, 1, 1, 1}},
+        {"{interstitial_start=2}{ad_interstitial=1}", {}},
+    };
+    for (const auto& [adOpts, shown] : cases) {
+        Open({{"in_app_ad_opts", adOpts}, {"in_app_banner_ctrl", "{pop_type=1}"}});
+        std::vector<int> tracks;
+        android->SetHandler("showInterstitial", [&tracks](const std::vector<platform::JavaValue>&) {
+            tracks.push_back(AdSdk::PlayTrack());
+            return platform::JavaValue();
+        });
+        table->TapObject("uiGameBtn");
+        table->Game().StepSeconds(1.1);
+        table->TapObject("uiNewGameBtn");
+        won_games::WaitForDeal(*table);
+        for (int restart = 0; restart < 3; ++restart) {
+            // A move first: a game without one is not restarted.
+            table->PressStock();
+            table->Game().StepSeconds(0.6);
+            table->TapObject("uiGameBtn");
+            table->Game().StepSeconds(1.1);
+            table->TapObject("uiRestartBtn");
+            won_games::WaitForDeal(*table);
+            table->Game().StepSeconds(0.6);
+        }
+        android->SetAnswer("showInterstitial", platform::JavaValue());
+        EXPECT_EQ(tracks, shown) << adOpts;
+    }
+}
+
 } // namespace

@@ -199,6 +199,7 @@ void GameControl::SetLayout() {
 }
 
 void GameControl::LayTable(const std::vector<std::vector<LaidCard>>& piles) {
+    StopCelebration();
     const auto& slots = MoveRule::Instance().allCardSlot;
     for (CardSlot* pile : slots) {
         pile->Clear();

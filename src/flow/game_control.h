@@ -28,6 +28,7 @@ class CardSite;
 class CardSlot;
 class DealCardsAni;
 class HintMoveCtrl;
+class WinCelebration;
 class TableKeyboard;
 class MoveCardCtrl;
 class GameScreens;
@@ -76,6 +77,9 @@ public:
     GameScreens* screens = nullptr;
     // Keyboard play on the table, or nullptr; filled when the scene is built.
     TableKeyboard* keyboard = nullptr;
+    // The cards' flight off the foundations between a win and its screen, or nullptr; filled when the
+    // scene is built.
+    WinCelebration* celebration = nullptr;
     // Plays the hint ghost.
     std::unique_ptr<HintMoveCtrl> hintCtrl;
     // The 52 cards in creation order (diamonds, hearts, spades, clubs; ace to king); never reordered.
@@ -301,6 +305,8 @@ private:
     void HideHintFrame();
     // Forgets the automatic finish's card movers.
     void ClearMovingList();
+    // Ends a win's celebration without its screen: the table is about to be laid anew.
+    void StopCelebration();
     // Hides the automatic-finish offer.
     void HideAutoCompleteOffer();
 

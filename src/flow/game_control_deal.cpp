@@ -286,6 +286,7 @@ platform::FrameTask GameControl::DoStartNewGame2(std::optional<CardSolvableRound
     stats.Reset();
     cardDraw->Clear();
     cardDeck->Clear();
+    StopCelebration();
     ClearMovingList();
     ResetCardsState();
     std::vector<CardBase*> working = deck;

@@ -151,6 +151,7 @@ platform::FrameTask GameControl::DoLoadGame2(std::string jStats, std::string jDe
     const OperationEnd end{this, serial};
     isWin = false;
     autoPlaying = false;
+    StopCelebration();
     ClearMovingList();
     ShowCards(true);
     co_await platform::NextFrame();

@@ -2,6 +2,7 @@
 
 #include "flow/game_screens.h"
 #include "flow/ui_auto_complete.h"
+#include "flow/win_celebration.h"
 #include "platform/engine.h"
 #include "settings/game_setting.h"
 #include "table/card_anchor.h"
@@ -166,6 +167,12 @@ void GameControl::PlayCardToSite(CardSlot* source, CardBase* card, CardSlot* tar
     mover->SmartMove({card}, [target](MoveCardCtrl::State) { target->Refresh(); });
     movingList.push_back(mover);
     source->PopCards(1);
+}
+
+void GameControl::StopCelebration() {
+    if (celebration != nullptr) {
+        celebration->Stop();
+    }
 }
 
 void GameControl::ClearMovingList() {

@@ -4,6 +4,7 @@
 #include "daily/ui_date.h"
 #include "flow/game_control.h"
 #include "flow/ui_auto_complete.h"
+#include "flow/win_celebration.h"
 #include "platform/engine.h"
 #include "platform/input/pointer_driver.h"
 #include "platform/log.h"
@@ -17,6 +18,7 @@
 #include "settings/game_setting.h"
 #include "stats/data_daily.h"
 #include "stats/stats.h"
+#include "stats/total_stats.h"
 #include "table/card_base.h"
 #include "table/card_deck.h"
 #include "table/card_slot.h"
@@ -259,6 +261,10 @@ nlohmann::ordered_json OpenScreens(platform::SceneManager& scenes) {
     if (const UIAutoComplete* offer = scenes.FindObjectOfType<UIAutoComplete>(true);
         offer != nullptr && offer->IsShowing()) {
         names.push_back(offer->Object()->Name());
+    }
+    if (const WinCelebration* celebration = scenes.FindObjectOfType<WinCelebration>(true);
+        celebration != nullptr && celebration->Playing()) {
+        names.push_back(celebration->Object()->Name());
     }
     return names;
 }
@@ -608,6 +614,9 @@ std::optional<std::string> GameScriptCommands::StateJson() {
     state["isWin"] = control->IsWin();
     state["autoPlaying"] = control->AutoPlaying();
     state["gameInit"] = control->GameInit();
+    const TotalStats::Stats totals = TotalStats::Instance().GetTotalStats();
+    state["gamesPlayed"] = totals.gamePlayed;
+    state["gamesWon"] = totals.gameWon;
     state["dialogs"] = OpenScreens(platform::Engine::Current().Scenes());
     state["calendar"] = CalendarState(platform::Engine::Current().Scenes());
     return state.dump(2);

@@ -7,6 +7,7 @@
 #include "flow/deal_cards_ani.h"
 #include "flow/game_control.h"
 #include "flow/table_keyboard.h"
+#include "flow/win_celebration.h"
 #include "platform/engine.h"
 #include "platform/ui/key_navigator.h"
 #include "platform/ui/layout_poses.h"
@@ -140,6 +141,8 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     // The open screens answer the keys the table leaves alone while they cover it.
     TableWidgets::BuildKeyNavigator(scene, root)->active = [screens] { return screens->CoversTable(); };
     control->uiAutoComplete = TableWidgets::BuildAutoComplete(scene, root);
+    control->celebration = TableWidgets::BuildWinCelebration(scene, root);
+    control->celebration->control = control;
     screens->uiGameWin = TableWidgets::BuildGameWin(scene, root);
     if (auto* poses = screens->uiGameWin->GetComponent<platform::LayoutPoses>()) {
         screens->sharedPoses.push_back(poses);

@@ -2,14 +2,17 @@
 
 #include "flow/ui_auto_complete.h"
 #include "flow/ui_hint.h"
+#include "flow/win_celebration.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/animation.h"
 #include "platform/tween/animation_clip.h"
 #include "platform/tween/animation_library.h"
 #include "platform/tween/tween_alpha.h"
-#include "platform/ui/key_navigator.h"
+#include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_listener.h"
+#include "platform/ui/key_navigator.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
@@ -24,6 +27,9 @@ constexpr int kHintDepth = 990;
 constexpr int kOfferDepth = 1500;
 // Above every screen and question.
 constexpr int kKeyMarkDepth = 5000;
+// The celebration's tap catcher lies over everything, so that a tap during it reaches nothing else.
+constexpr int kCatcherDepth = 4000;
+constexpr float kCatcherSize = 8000;
 // The blink: from solid to faint and back, this many seconds each way.
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kBlinkLowAlpha = 0.25f;
@@ -83,6 +89,24 @@ platform::KeyNavigator* TableWidgets::BuildKeyNavigator(platform::SceneManager& 
     mark->SetType(platform::Sprite::Type::sliced);
     navigator->mark = mark;
     return navigator;
+}
+
+WinCelebration* TableWidgets::BuildWinCelebration(platform::SceneManager& scene, platform::SceneObject* root) {
+    platform::SceneObject* object = scene.CreateObject("WinCelebration", root);
+    auto* celebration = object->AddComponent<WinCelebration>();
+    platform::SceneObject* catcher = object->CreateChild("uiCelebrationCatcher");
+    catcher->SetActive(false);
+    catcher->AddComponent<platform::Panel>()->SetDepth(kCatcherDepth);
+    // A widget that draws nothing gives the collider its size.
+    catcher->AddComponent<platform::Widget>()->SetSize(kCatcherSize, kCatcherSize);
+    catcher->AddComponent<platform::BoxCollider>();
+    platform::EventListener::Get(catcher)->onPress = [celebration](bool pressed) {
+        if (pressed) {
+            celebration->Skip();
+        }
+    };
+    celebration->uiTapCatcher = catcher;
+    return celebration;
 }
 
 void TableWidgets::RegisterClips() {

@@ -8,6 +8,7 @@ class SceneObject;
 class UIAutoComplete;
 class UIGameWin;
 class UIHint;
+class WinCelebration;
 
 // The table's own widgets beside the cards: the hint frame, the automatic-finish offer and the win screen.
 class TableWidgets {
@@ -22,6 +23,8 @@ public:
     static platform::KeyNavigator* BuildKeyNavigator(platform::SceneManager& scene, platform::SceneObject* root);
     // The automatic-finish offer under the UI root, hidden; registers its two clips when needed.
     static UIAutoComplete* BuildAutoComplete(platform::SceneManager& scene, platform::SceneObject* root);
+    // The cards' flight off the foundations after a win, with its window-wide tap catcher, under the UI root.
+    static WinCelebration* BuildWinCelebration(platform::SceneManager& scene, platform::SceneObject* root);
     // The win screen under the UI root.
     static UIGameWin* BuildGameWin(platform::SceneManager& scene, platform::SceneObject* root);
     // Registers "AM_AutoComplete_Show" and "AM_AutoComplete_hide" with the animation library.

@@ -1,5 +1,7 @@
 #include "ui/ui_control.h"
 
+#include "flow/win_celebration.h"
+
 #include "core/orientation.h"
 #include "flow/game_control.h"
 #include "platform/engine.h"
@@ -265,6 +267,10 @@ void UIControl::Update() {
 }
 
 bool UIControl::OnEscapeKeyDown() {
+    if (Celebrating()) {
+        control->celebration->Skip();
+        return true;
+    }
     if (uiGameWin != nullptr && uiGameWin->IsShowing()) {
         uiGameWin->OnConfrimBtn();
         return true;
@@ -294,9 +300,19 @@ bool UIControl::OpenDailyNotice() {
 }
 
 void UIControl::ShowWin() {
-    if (uiGameWin != nullptr) {
+    if (uiGameWin == nullptr) {
+        return;
+    }
+    // The win is stored before anything is shown: a close or a crash during the celebration loses nothing.
+    uiGameWin->RecordWin();
+    auto showScreen = [this] {
         uiGameWin->Show(true);
         uiGameWin->SetData();
+    };
+    if (control != nullptr && control->celebration != nullptr) {
+        control->celebration->Play(showScreen);
+    } else {
+        showScreen();
     }
 }
 
@@ -339,12 +355,19 @@ bool UIControl::ShowRatePrompt(RatePrompt kind) {
     return true;
 }
 
+bool UIControl::Celebrating() const {
+    return control != nullptr && control->celebration != nullptr && control->celebration->Playing();
+}
+
 bool UIControl::CoversTable() const {
     for (const UIMessageBox* box : {uiMessageBox, static_cast<UIMessageBox*>(uiMessageBoxNY),
                                     static_cast<UIMessageBox*>(uiMessageBoxYN)}) {
         if (box != nullptr && box->Object()->ActiveInHierarchy()) {
             return true;
         }
+    }
+    if (Celebrating()) {
+        return true;
     }
     // The prompts cover the table too, so the keys go to their buttons.
     if ((uiRateBox != nullptr && uiRateBox->IsShowing()) || (uiRateTipBox != nullptr && uiRateTipBox->IsShowing()) ||

@@ -116,6 +116,8 @@ public:
     // A question over the table takes the Back key as its "no"; then the screens are offered it.
     bool TakeBackKey() override;
     bool CoversTable() const override;
+    // Whether the cards are flying off the foundations before the win screen.
+    bool Celebrating() const;
 
 protected:
     void Update() override;

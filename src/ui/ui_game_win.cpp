@@ -111,7 +111,7 @@ void UIGameWin::Show(bool show) {
     InterstitialAdController::Instance().ShowAd(1.5f);
 }
 
-void UIGameWin::SetData() {
+void UIGameWin::RecordWin() {
     // A quick second win must not meet the marks and waits of the first.
     StopAllTasks();
     playingAni = false;
@@ -127,20 +127,17 @@ void UIGameWin::SetData() {
     const bool daily = control != nullptr && control->GetGameType() == GameControl::GameType::daily;
     const platform::DateTime dt =
         control != nullptr ? control->GameDateTime() : platform::Engine::Current().Clock().Now();
-    SetActive(uiConformBtn != nullptr ? uiConformBtn->Object() : nullptr, daily);
-    SetActive(uiNewGameBtn != nullptr ? uiNewGameBtn->Object() : nullptr, !daily);
     TalkingGameStats::Instance().WinGame(daily ? "daily" + ShortDate(dt) : "normal");
     AdjustEventManager::Instance().OnGameWin();
 
     Stats& stats = Stats::Instance();
-    int score = 0;
-    int seconds = 0;
-    int moves = 0;
     stats.Pause();
     stats.SetWin();
-    score = stats.Score();
-    seconds = stats.TimeElapse();
-    moves = stats.Moves();
+    Recorded& won = recorded_.emplace();
+    won.daily = daily;
+    won.score = stats.Score();
+    won.seconds = stats.TimeElapse();
+    won.moves = stats.Moves();
     // The won game counts in the mode it was played in.
     const int mode = control != nullptr ? control->DrawCount() : GameSetting::Instance().cardMode;
 
@@ -148,32 +145,23 @@ void UIGameWin::SetData() {
     ScoreStats& scores = ScoreStats::Instance();
     DataDaily& results = DataDaily::Instance();
     // Against the bests as they stood before this game.
-    const bool newMoves = totals.IsNewBestMoves(mode, moves);
-    const bool newScore = totals.IsNewBestScore(mode, score);
-    const bool newTime = totals.IsNewBestTime(mode, seconds);
+    won.newMoves = totals.IsNewBestMoves(mode, won.moves);
+    won.newScore = totals.IsNewBestScore(mode, won.score);
+    won.newTime = totals.IsNewBestTime(mode, won.seconds);
 
     // The month's results before this win is stored.
-    const bool isTopScore = results.TopScoreInMonth(dt.year, dt.month, score);
+    const bool isTopScore = results.TopScoreInMonth(dt.year, dt.month, won.score);
     const bool solved = results.Solved(dt.year, dt.month, dt.day);
     int completedDays = results.GetCompleteCount(dt.year, dt.month);
     const int daysInMonth = platform::DateTime::DaysInMonth(dt.year, dt.month);
 
-    SetText(uiScore, std::to_string(score));
-    // The clock text of the very seconds recorded, so the panel and the statistics agree.
-    SetText(uiTime, Stats::FormatClock(seconds));
-    SetText(uiMoves, std::to_string(moves));
-
     const int lastStatus = -1 + DaysWithScore(scores.Get7DaysTopScore());
-    scores.SetTodayScore(score, moves, seconds);
+    scores.SetTodayScore(won.score, won.moves, won.seconds);
     if (daily) {
-        results.SetTodayScore(dt.year, dt.month, dt.day, score);
+        results.SetTodayScore(dt.year, dt.month, dt.day, won.score);
     }
-    totals.SetGameStats(mode, true, score, moves, seconds);
+    totals.SetGameStats(mode, true, won.score, won.moves, won.seconds);
     group.Commit();
-
-    const std::vector<ScoreData> today = scores.GetTodayTopScore();
-    SetText(uiTodayBest, std::to_string(today.empty() ? score : today.front().score));
-    SetText(uiRecord, std::to_string(totals.GetTotalStats().bestScore));
     const int currentStatus = -1 + DaysWithScore(scores.Get7DaysTopScore());
 
     confirmCallback = nullptr;
@@ -199,9 +187,26 @@ void UIGameWin::SetData() {
                                                               currentStatus);
         };
     }
+}
 
-    StartTask(PlayGetBestRecords(newMoves, newScore, newTime));
-    if (newMoves || newScore || newTime) {
+void UIGameWin::SetData() {
+    if (!recorded_) {
+        RecordWin();
+    }
+    const Recorded won = *recorded_;
+    recorded_.reset();
+    SetActive(uiConformBtn != nullptr ? uiConformBtn->Object() : nullptr, won.daily);
+    SetActive(uiNewGameBtn != nullptr ? uiNewGameBtn->Object() : nullptr, !won.daily);
+    SetText(uiScore, std::to_string(won.score));
+    // The clock text of the very seconds recorded, so the panel and the statistics agree.
+    SetText(uiTime, Stats::FormatClock(won.seconds));
+    SetText(uiMoves, std::to_string(won.moves));
+    const std::vector<ScoreData> today = ScoreStats::Instance().GetTodayTopScore();
+    SetText(uiTodayBest, std::to_string(today.empty() ? won.score : today.front().score));
+    SetText(uiRecord, std::to_string(TotalStats::Instance().GetTotalStats().bestScore));
+
+    StartTask(PlayGetBestRecords(won.newMoves, won.newScore, won.newTime));
+    if (won.newMoves || won.newScore || won.newTime) {
         playingAni = true;
     }
     StartTask(WaitForAni());

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 #include "platform/tasks/frame_task.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -62,7 +63,11 @@ public:
     bool IsShowing() const;
     // Hides the panel, or shows it with the victory sound and its entrance.
     void Show(bool show);
-    // Settles the won game, records it and fills the panel; called right after Show(true).
+    // Settles the won game and records it, keeping what the panel will show: called the moment the game is
+    // won, so that nothing shown afterwards (the celebration) can delay the record.
+    void RecordWin();
+    // Fills the panel with the recorded win (recording it first when RecordWin was not called); called
+    // right after Show(true).
     void SetData();
     // Closes the panel, first announcing what the win earned; ignored during the record animations.
     void OnConfrimBtn();
@@ -82,5 +87,16 @@ protected:
     // The Back key is taken after every Update, once the controller has seen that a screen is open.
 
 private:
+    // What RecordWin kept for the panel.
+    struct Recorded {
+        bool daily = false;
+        int score = 0;
+        int seconds = 0;
+        int moves = 0;
+        bool newMoves = false;
+        bool newScore = false;
+        bool newTime = false;
+    };
+    std::optional<Recorded> recorded_;
     bool wired_ = false;
 };

@@ -50,6 +50,10 @@ public:
     void WinByDrag() {
         LayOneMoveFromWin();
         table_->DragCardToPile(table_->Card("KC"), 3);
+        table_->Game().StepSeconds(0.5);
+        // The cards' flight off the foundations comes first; a tap ends it. The screen's buttons answer
+        // after a second.
+        table_->TapObject("uiCelebrationCatcher");
         table_->Game().StepSeconds(1.2);
     }
     static bool Shown(const platform::SceneObject* object) {

@@ -1,6 +1,7 @@
 #include "flow/game_control.h"
 #include "flow/ui_auto_complete.h"
 #include "flow/ui_hint.h"
+#include "flow/win_celebration.h"
 #include "harness/hint_harness.h"
 #include "platform/ui/widget.h"
 #include "settings/game_setting.h"
@@ -162,6 +163,9 @@ TEST_F(AutoFinishTest, TheOfferComesWithTheLastTurnAndConfirmingPlaysEveryCardTo
         EXPECT_TRUE(Control().AutoPlaying());
         ASSERT_TRUE(finish.StepUntil([&] { return Won(); }, 30));
         finish.Table().Settle();
+        // The cards fly off the foundations before the win screen, for as long as nothing ends it.
+        EXPECT_FALSE(win->IsShowing());
+        finish.Table().Game().StepSeconds(WinCelebration::kSeconds);
 
         EXPECT_FALSE(Control().AutoPlaying());
         EXPECT_FALSE(Offer().IsShowing());

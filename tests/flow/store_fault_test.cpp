@@ -174,6 +174,36 @@ TEST_F(StoreFaultTest, AKillAtAnyWriteOfAWinLeavesTheWinWholeOrNotAtAll) {
     fs::remove_all(disk.Folder(0).parent_path());
 }
 
+// A kill while the cards fly off the foundations, before the win screen, finds the win recorded: the
+// store's files as they stand mid-flight hold every record of it and no saved game.
+TEST_F(StoreFaultTest, AKillDuringTheWinCelebrationKeepsTheWin) {
+    std::map<int, std::string> piles;
+    const std::string suits = "DHSC";
+    for (int s = 0; s < 4; ++s) {
+        for (const char rank : std::string(s == 3 ? "A23456789TJQ" : "A23456789TJQK")) {
+            piles[s] += std::string(1, rank) + suits[static_cast<size_t>(s)] + "+ ";
+        }
+    }
+    piles[7] = "KC+";
+    table.Lay(piles);
+    Background();
+    table.TapCard("KC");
+    for (int i = 0; i < 120 && !table.Screens().Celebrating(); ++i) {
+        table.Game().Step();
+    }
+    table.Game().StepSeconds(0.5);
+    ASSERT_TRUE(table.Screens().Celebrating()) << "mid-flight";
+    SnapshotDisk disk(StoreFile(), fs::path(table.Game().DataPath()).parent_path() /
+                                       (fs::path(table.Game().DataPath()).filename().string() + "-kills"));
+    disk.Take();
+    BootOn(disk.Folder(0));
+    EXPECT_EQ(Draw1().gameWon, 1);
+    EXPECT_EQ(Draw1().gamePlayed, 1);
+    EXPECT_TRUE(Control().GameInit()) << "no saved game comes back";
+    EXPECT_EQ(ScoreStats::Instance().scoreDataList.size(), 1u);
+    fs::remove_all(disk.Folder(0).parent_path());
+}
+
 // A store the game cannot write: the saved game and the statistics are still read, the player is told
 // once, and the next save that can write stores the progress.
 TEST_F(StoreFaultTest, AStoreThatCannotBeWrittenIsReadAndThePlayerToldOnce) {

@@ -12,7 +12,12 @@
 #include "ui/ui_message_box_ny.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +150,145 @@ TEST_F(TableKeyboardTest, AFinishesWhenTheFinishIsOffered) {
     Press(Key::a);
     table.Game().StepSeconds(4);
     EXPECT_TRUE(table.Control().IsWin());
+}
+
+} // namespace
+
+namespace {
+
+// Each line of the help box, with what its keys must do on a fresh table (two columns and a stock, the
+// queen of hearts ready to go onto the king of spades).
+struct HelpCase {
+    const char* line;
+    std::function<void(harness::TableHarness&)> check;
+};
+
+void Keys(harness::TableHarness& t, std::initializer_list<Key> keys) {
+    for (const Key key : keys) {
+        t.Game().PressKey(key);
+    }
+}
+
+void Land(harness::TableHarness& t) {
+    t.Game().Step(12);
+    t.Settle();
+}
+
+const std::vector<HelpCase>& HelpCases() {
+    static const std::vector<HelpCase> cases{
+        {"Arrows, Tab, Shift+Tab: move the focus",
+         [](harness::TableHarness& t) {
+             TableKeyboard& k = *t.Control().keyboard;
+             Keys(t, {Key::tab});
+             EXPECT_EQ(k.FocusPile(), 6) << "the first key shows the focus";
+             Keys(t, {Key::tab});
+             EXPECT_EQ(k.FocusPile(), 5) << "Tab";
+             Keys(t, {Key::backTab});
+             EXPECT_EQ(k.FocusPile(), 6) << "Shift+Tab";
+             Keys(t, {Key::down});
+             EXPECT_GE(k.FocusPile(), 7) << "Down goes to the columns";
+             const int column = k.FocusPile();
+             Keys(t, {Key::left});
+             EXPECT_EQ(k.FocusPile(), column - 1) << "Left";
+             Keys(t, {Key::right});
+             EXPECT_EQ(k.FocusPile(), column) << "Right";
+             Keys(t, {Key::up});
+             EXPECT_LT(k.FocusPile(), 7) << "Up goes to the top row";
+         }},
+        {"Enter or Space: pick up, then drop",
+         [](harness::TableHarness& t) {
+             Keys(t, {Key::tab, Key::tab, Key::tab, Key::tab, Key::tab, Key::tab, Key::tab, Key::tab, Key::enter});
+             EXPECT_EQ(t.Control().keyboard->Held(), t.Card("QH"));
+             Keys(t, {Key::left, Key::space});
+             Land(t);
+             EXPECT_EQ(t.Describe(7), "KS+ QH+");
+         }},
+        {"Escape: put back what was picked up",
+         [](harness::TableHarness& t) {
+             Keys(t, {Key::tab, Key::tab, Key::tab, Key::tab, Key::tab, Key::tab, Key::tab, Key::tab, Key::enter});
+             ASSERT_NE(t.Control().keyboard->Held(), nullptr);
+             t.Game().PressBack();
+             t.Game().Step();
+             EXPECT_EQ(t.Control().keyboard->Held(), nullptr);
+             EXPECT_EQ(t.Describe(8), "5C- QH+");
+         }},
+        {"D: draw from the stock",
+         [](harness::TableHarness& t) {
+             Keys(t, {Key::d});
+             Land(t);
+             EXPECT_EQ(t.Describe(5), "AD+");
+         }},
+        {"Ctrl+Z or U: undo",
+         [](harness::TableHarness& t) {
+             for (const Key undo : {Key::ctrlZ, Key::u}) {
+                 Keys(t, {Key::d});
+                 Land(t);
+                 ASSERT_EQ(t.Pile(5)->Count(), 1);
+                 Keys(t, {undo});
+                 Land(t);
+                 EXPECT_EQ(t.Pile(5)->Count(), 0);
+             }
+         }},
+        {"H: hint",
+         [](harness::TableHarness& t) {
+             Keys(t, {Key::h});
+             EXPECT_TRUE(t.Control().uiHint->IsShowing());
+         }},
+        {"N: new game",
+         [](harness::TableHarness& t) {
+             Keys(t, {Key::d});
+             Land(t);
+             Keys(t, {Key::n});
+             t.Game().StepSeconds(0.4);
+             EXPECT_TRUE(t.Screens().uiMessageBoxNY->Object()->ActiveInHierarchy())
+                 << "a game with moves asks first";
+         }},
+        {"A: finish automatically when offered",
+         [](harness::TableHarness& t) {
+             std::map<int, std::string> piles;
+             const std::string suits = "DHSC";
+             for (int s = 0; s < 4; ++s) {
+                 for (const char rank : std::string("A23456789TJQ")) {
+                     piles[s] += std::string(1, rank) + suits[static_cast<size_t>(s)] + "+ ";
+                 }
+                 piles[7 + s] = std::string("K") + suits[static_cast<size_t>(s)] + "+";
+             }
+             t.Lay(piles);
+             ASSERT_TRUE(t.Control().CheckGamePoint());
+             t.Game().StepSeconds(0.5);
+             Keys(t, {Key::a});
+             t.Game().StepSeconds(4);
+             EXPECT_TRUE(t.Control().IsWin());
+         }},
+        {"F1: this help",
+         [](harness::TableHarness& t) {
+             Keys(t, {Key::f1});
+             EXPECT_TRUE(t.Screens().uiMessageBox->Object()->ActiveInHierarchy());
+             EXPECT_EQ(t.Screens().uiMessageBox->uiText->Text(),
+                       Utils::GetLocalizationValue(TableKeyboard::KEYS_HELP));
+         }},
+    };
+    return cases;
+}
+
+TEST(TableKeyboardHelpTest, EveryKeyTheHelpListsDoesWhatItSays) {
+    std::vector<std::string> lines;
+    std::istringstream help(TableKeyboard::KEYS_HELP);
+    for (std::string line; std::getline(help, line);) {
+        lines.push_back(line);
+    }
+    std::vector<std::string> covered;
+    for (const HelpCase& c : HelpCases()) {
+        covered.push_back(c.line);
+    }
+    EXPECT_EQ(covered, lines) << "one case for each line of the help, in its order";
+    for (const HelpCase& c : HelpCases()) {
+        SCOPED_TRACE(c.line);
+        harness::TableHarness table;
+        table.Start();
+        table.Lay({{7, "KS+"}, {8, "5C- QH+"}, {6, "AD- 2C-"}});
+        c.check(table);
+    }
 }
 
 } // namespace

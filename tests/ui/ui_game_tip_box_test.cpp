@@ -66,7 +66,8 @@ TEST_F(UIGameTipBoxTest, RestartIsOnlyOfferedWhileAGameIsUnderWay) {
     }
     table.Lay(piles);
     ASSERT_TRUE(table.Control().CheckGameWin());
-    // The win screen covers the menu bar until it is closed.
+    // The win screen, after the cards' flight that a tap ends, covers the menu bar until it is closed.
+    menu_taps::Tap(table, "uiCelebrationCatcher");
     table.Game().StepSeconds(1.1);
     menu_taps::Tap(table, "uiCloseBtn");
     OpenBox();

@@ -41,6 +41,13 @@ inline void WaitForDeal(harness::TableHarness& table) {
     ASSERT_FALSE(table.Control().AutoPlaying());
 }
 
+// Taps through the cards' flight off the foundations that comes before the win screen.
+inline void SkipCelebration(harness::TableHarness& table) {
+    ASSERT_TRUE(table.Screens().Celebrating());
+    table.TapObject("uiCelebrationCatcher");
+    ASSERT_FALSE(table.Screens().Celebrating());
+}
+
 // Finishes the dealt game with these figures: the table is laid out won and the controller detects the
 // win, which opens the win screen. At 301 seconds or more and 53 moves or more the win earns no bonus, so
 // the score recorded is the one given.
@@ -59,6 +66,7 @@ inline void FinishWith(harness::TableHarness& table, int score, int moves, int s
                                                  ",\"moves\":" + std::to_string(moves) +
                                                  ",\"timeElapse\":" + std::to_string(seconds) + "}"));
     ASSERT_TRUE(table.Control().CheckGameWin());
+    SkipCelebration(table);
 }
 
 // Deals an ordinary game and wins it with these figures.

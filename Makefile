@@ -46,6 +46,7 @@ bench: build
 	./build/$(PRESET)/bench/solver_bench
 	./build/$(PRESET)/bench/decode_bench
 	bench/first_playable.sh build/$(PRESET)
+	bench/celebration.sh build/$(PRESET)
 
 # Renders the screenshot set (start-up, deal, drag, menus, finish, win, statistics) headless into
 # build/screenshots/ and checks each picture.

@@ -1,7 +1,9 @@
-// Engine frames over the real table scene with a game dealt: idle, and with every card of a column flying.
+// Engine frames over the real table scene with a game dealt: idle, with every card of a column flying, and
+// in mid-celebration after a win (all 52 cards thrown off the foundations).
 
 #include "core/utils.h"
 #include "flow/game_control.h"
+#include "flow/win_celebration.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -9,6 +11,9 @@
 #include "platform/tween/tween_position.h"
 #include "scenes/table_scene.h"
 #include "table/card_base.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +79,40 @@ void BM_TableFrameWithFlyingCards(benchmark::State& state) {
     state.counters["busy"] = table.control->AutoPlaying() ? 1 : 0;
 }
 BENCHMARK(BM_TableFrameWithFlyingCards)->Unit(benchmark::kMicrosecond);
+
+// One frame of the win celebration with every card in the air: the table is laid won (each suit on a
+// foundation) and the celebration started again whenever it ends, outside the timing.
+void BM_CelebrationFrame(benchmark::State& state) {
+    DealtTable table;
+    std::vector<std::vector<GameControl::LaidCard>> piles(14);
+    std::vector<CardBase*> cards = table.control->deck;
+    std::sort(cards.begin(), cards.end(), [](const CardBase* a, const CardBase* b) {
+        return a->suit != b->suit ? a->suit < b->suit : a->rank < b->rank;
+    });
+    for (size_t i = 0; i < cards.size(); ++i) {
+        piles[i / 13].push_back({cards[i], true});
+    }
+    WinCelebration& celebration = *table.control->celebration;
+    auto restart = [&] {
+        table.control->LayTable(piles);
+        celebration.Play({});
+        // Past the launches, so that every card flies.
+        while (celebration.Playing() && celebration.Elapsed() < WinCelebration::kLaunchSeconds) {
+            table.engine.Frame();
+        }
+    };
+    restart();
+    for (auto _ : state) {
+        if (!celebration.Playing()) {
+            state.PauseTiming();
+            restart();
+            state.ResumeTiming();
+        }
+        table.engine.Frame();
+    }
+    state.counters["quads"] = static_cast<double>(table.engine.LastDrawList().items.size());
+}
+BENCHMARK(BM_CelebrationFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

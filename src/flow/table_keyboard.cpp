@@ -301,7 +301,9 @@ void TableKeyboard::ShowFocus() {
         return;
     }
     CardSlot* slot = PileAt(focusPile_);
-    if (!shown_ || slot == nullptr || control->GameInit() || (held_ == nullptr && !control->Clickable())) {
+    // A screen over the table has its own focus.
+    const bool covered = control->screens != nullptr && control->screens->CoversTable();
+    if (!shown_ || slot == nullptr || covered || control->GameInit() || (held_ == nullptr && !control->Clickable())) {
         if (uiFocus->Object()->ActiveSelf()) {
             uiFocus->Show(false);
         }

@@ -16,13 +16,13 @@
 
 namespace {
 
-// In the cards' UI units, per second.
+// In the cards' UI units, per second. The cards do not turn as they fly: a turned card costs the software
+// renderer a rotation of its whole picture every frame, five times the frame work of a flat one.
 constexpr float kGravity = -2600;
 constexpr float kMinSideSpeed = 480;
 constexpr float kMaxSideSpeed = 900;
 constexpr float kMinRiseSpeed = 150;
 constexpr float kMaxRiseSpeed = 700;
-constexpr float kMaxSpin = 260;
 // The share of its falling speed a card keeps when it bounces.
 constexpr float kBounce = 0.72f;
 // Above every resting card and the focus frames.
@@ -69,13 +69,11 @@ void WinCelebration::Play(Callback<> done) {
         Flight& flight = flights_[i];
         platform::SceneObject* object = flight.card->Object();
         flight.home = object->LocalPosition();
-        flight.homeRotation = object->LocalRotation();
         flight.homeDepth = flight.card->GetDepth();
         flight.at = flight.home;
         const float side = random() % 2 == 0 ? -1.0f : 1.0f;
         flight.velocity = {side * Between(random, kMinSideSpeed, kMaxSideSpeed),
                            Between(random, kMinRiseSpeed, kMaxRiseSpeed)};
-        flight.spin = side * Between(random, 0, kMaxSpin);
         flight.launchAt = step * static_cast<float>(i);
     }
     playing_ = true;
@@ -113,14 +111,16 @@ void WinCelebration::Update() {
     }
     const float dt = platform::Time::DeltaTime();
     elapsed_ += dt;
-    if (!Advance(dt) || elapsed_ >= kSeconds) {
+    // It lasts its whole time even when the last card left early, so that what follows comes on time.
+    Advance(dt);
+    if (elapsed_ >= kSeconds) {
         Finish();
         return;
     }
     platform::Engine::Current().RequestFrame();
 }
 
-bool WinCelebration::Advance(float dt) {
+void WinCelebration::Advance(float dt) {
     const platform::SceneObject* space = flights_.front().card->Object()->Parent();
     const platform::ScreenSize size = platform::Engine::Current().GetBackend().Size();
     const float halfWidth = static_cast<float>(size.width) / 2;
@@ -130,13 +130,11 @@ bool WinCelebration::Advance(float dt) {
                                                 : platform::Vec3{-halfWidth, -halfHeight};
     const platform::Vec3 high = space != nullptr ? space->InverseTransformPoint({halfWidth, halfHeight})
                                                  : platform::Vec3{halfWidth, halfHeight};
-    bool flying = false;
     for (size_t i = 0; i < flights_.size(); ++i) {
         Flight& flight = flights_[i];
         if (flight.gone) {
             continue;
         }
-        flying = true;
         if (elapsed_ < flight.launchAt) {
             continue;
         }
@@ -155,10 +153,8 @@ bool WinCelebration::Advance(float dt) {
         }
         platform::SceneObject* object = flight.card->Object();
         object->SetLocalPosition(flight.at);
-        object->SetLocalRotation({0, 0, object->LocalRotation().z + flight.spin * dt});
         flight.gone = flight.at.x + halfCardWidth < low.x || flight.at.x - halfCardWidth > high.x;
     }
-    return flying;
 }
 
 void WinCelebration::Finish() {
@@ -168,7 +164,6 @@ void WinCelebration::Finish() {
         if (flight.launched) {
             platform::SceneObject* object = flight.card->Object();
             object->SetLocalPosition(flight.home);
-            object->SetLocalRotation(flight.homeRotation);
             flight.card->SetDepth(flight.homeDepth);
         }
     }

@@ -47,17 +47,15 @@ private:
     struct Flight {
         CardBase* card = nullptr;
         platform::Vec3 home;
-        platform::Vec3 homeRotation;
         int homeDepth = 0;
         platform::Vec3 at;
         platform::Vec3 velocity;
-        float spin = 0;
         float launchAt = 0;
         bool launched = false;
         bool gone = false;
     };
-    // Moves the flights on by dt seconds; false once every card has left the window.
-    bool Advance(float dt);
+    // Moves the flights on by dt seconds; a card that left the window stays where it left.
+    void Advance(float dt);
     void Finish();
 
     std::vector<Flight> flights_;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Renders the screenshot set headless with the real executable and scripts: the start-up screen, a fresh
 # deal, the end of a long column lifted in mid-drag, the game menu box, a message box, the automatic-finish offer, a
-# won game, a win with two new records, the statistics screen, the daily challenge's calendar, help,
+# won game, the cards flying off the foundations, a win with two new records, the statistics screen, the daily challenge's calendar, help,
 # crown banner and new crown, the rankings, the seven-day history, the options screen with its choosers, and
 # the notice that progress cannot be saved, and the cross-promotion button.
 # Usage: screenshots.sh SOLITAIRE PLAYSCRIPT SHOTCHECK OUT_DIR
@@ -59,7 +59,8 @@ run --data-dir "$work/plan" --script "$work/plan.txt"
     # A slow finish: the clock jumps ten minutes, so that the same game played again beats it.
     echo "clock +600"
     echo "button uiAutoCompleteBtn"
-    echo "wait 8"
+    # The finish, then the two seconds of the cards' flight off the foundations, then the win screen.
+    echo "wait 10"
     echo "screenshot $out/07-won-game.png"
     echo "button uiCloseBtn"
     echo "wait 1"
@@ -70,7 +71,8 @@ run --data-dir "$work/data" --script "$work/first-game.txt"
 # the moves only tie.
 {
     cat "$work/deal.txt" "$work/line.opening" "$work/line.middle" "$work/line.rest"
-    echo "wait 3"
+    # The win screen follows the two seconds of the cards' flight off the foundations.
+    echo "wait 5"
     echo "screenshot $out/08-win-two-records.png"
     echo "button uiCloseBtn"
     echo "wait 1"
@@ -121,7 +123,7 @@ daily_game() {
     echo "button uiPlayButton"
     echo "wait 4"
     cat "$work/daily-moves.txt"
-    echo "wait 5"
+    echo "wait 7"
     echo "button uiConformBtn"
     echo "wait 1.5"
     echo "screenshot $out/${shot}12-daily-crown-banner.png"
@@ -163,7 +165,7 @@ run --window 1280x720 --data-dir "$work/daily-landscape" --script "$work/daily-g
     echo "button uiConfirmBtn"
     echo "wait 1"
     cat "$work/line.opening" "$work/line.middle" "$work/line.rest"
-    echo "wait 3"
+    echo "wait 5"
     echo "screenshot $out/L5-landscape-win.png"
 } > "$work/landscape.txt"
 run --window 1280x720 --data-dir "$work/landscape" --script "$work/landscape.txt"
@@ -180,6 +182,22 @@ run --window 1280x720 --data-dir "$work/landscape" --script "$work/landscape.txt
     echo "screenshot $out/L6-landscape-left-handed.png"
 } > "$work/landscape-pose.txt"
 run --window 1280x720 --data-dir "$work/landscape-pose" --script "$work/landscape-pose.txt"
+# The cards in mid-flight off the foundations after a win, in both layouts: a table one move from the win,
+# the last king played, and the picture 0.8 s into the celebration.
+for layout in P L; do
+    window=720x1280
+    name=08-celebration
+    [ "$layout" = L ] && window=1280x720 && name=L5-landscape-celebration
+    {
+        echo "wait 2"
+        echo "loadstate $(dirname "$0")/one_move_from_win.json"
+        echo "wait 1"
+        echo "tapcard C K"
+        echo "wait 1"
+        echo "screenshot $out/$name.png"
+    } > "$work/celebration-$layout.txt"
+    run --window "$window" --data-dir "$work/celebration-$layout" --script "$work/celebration-$layout.txt"
+done
 # A phone of today's shape (9:19.5): the whole design fits across, the columns get the extra length.
 run --window 720x1560 --data-dir "$work/tall" --script "$work/deal.txt" --screenshot "$out/T1-portrait-9x19.5-deal.png"
 # The window resized while a game runs: portrait to landscape and back through the script's resize.
@@ -266,15 +284,31 @@ for lang in Japanese Russian; do
     run --lang "$lang" --window 1280x720 --data-dir "$work/options-landscape-$lang" \
         --script "$work/options-landscape-$lang.txt"
 done
-# Keyboard play in both layouts: the focus on the third column, then the help box of the keys.
+# Keyboard play in both layouts: the focus on the third column, its card picked up with the focus moved on,
+# the help box of the keys with its button focused, and the game menu walked with Down.
 keyboard_shots() {
     cat "$work/deal.txt"
     for _ in 1 2 3 4 5 6 7 8 9; do echo "key tab"; done
     echo "wait 0.5"
     echo "screenshot $out/$1-keyboard-focus.png"
+    echo "key enter"
+    echo "key right"
+    echo "key right"
+    echo "wait 0.5"
+    echo "screenshot $out/$1-keyboard-held.png"
+    echo "key back"
     echo "key f1"
     echo "wait 1"
     echo "screenshot $out/$1-keyboard-help.png"
+    echo "key back"
+    echo "wait 1"
+    echo "button uiGameBtn"
+    echo "wait 1"
+    echo "key down"
+    echo "key down"
+    echo "key down"
+    echo "wait 0.5"
+    echo "screenshot $out/$1-keyboard-menu-focus.png"
 }
 keyboard_shots 16 > "$work/keyboard.txt"
 run --data-dir "$work/keyboard" --script "$work/keyboard.txt"

@@ -64,7 +64,7 @@ TEST(WinCelebrationTest, TheWinIsRecordedBeforeTheCardsFlyAndTheScreenFollowsThe
     const platform::Vec3 home = table.Pile(0)->GetPosition();
     table.Game().StepSeconds(0.6);
     EXPECT_NE(king->GetPosition().x, home.x) << "the kings left first";
-    EXPECT_NE(king->Object()->LocalRotation().z, 0);
+    EXPECT_NE(king->GetPosition().y, home.y);
     EXPECT_EQ(table.Pile(0)->Count(), 13) << "only the card objects fly; the piles keep their cards";
 
     for (int i = 0; i < 200 && table.Screens().Celebrating(); ++i) {
@@ -73,7 +73,7 @@ TEST(WinCelebrationTest, TheWinIsRecordedBeforeTheCardsFlyAndTheScreenFollowsThe
     EXPECT_LE(table.Control().celebration->Elapsed(), WinCelebration::kSeconds + 0.05f);
     EXPECT_TRUE(WinScreenShowing(table));
     EXPECT_FLOAT_EQ(king->GetPosition().x, home.x) << "the cards are put back for the screen to hide";
-    EXPECT_EQ(king->Object()->LocalRotation().z, 0);
+    EXPECT_FLOAT_EQ(king->GetPosition().y, home.y);
     EXPECT_FALSE(table.Control().celebration->uiTapCatcher->ActiveSelf());
 }
 
@@ -101,7 +101,7 @@ TEST(WinCelebrationTest, ATapOrAKeyEndsItAtOnceAndReachesNothingElse) {
         EXPECT_TRUE(WinScreenShowing(table));
         EXPECT_FALSE(table.Screens().uiMessageBoxNY->Object()->ActiveInHierarchy()) << "no quit question";
         EXPECT_FALSE(table.Screens().bottom->DialogOpen()) << "no menu opened under it";
-        EXPECT_EQ(table.Card("KD")->Object()->LocalRotation().z, 0);
+        EXPECT_FLOAT_EQ(table.Card("KD")->GetPosition().x, table.Pile(0)->GetPosition().x);
     }
 }
 

@@ -22,6 +22,8 @@ namespace {
 // Something this much of the window wide and tall is a backdrop that catches taps, not a thing to focus.
 constexpr float kBackdropWidthShare = 0.9f;
 constexpr float kBackdropHeightShare = 0.5f;
+// A candidate at least this share of the tallest one's height is full-sized.
+constexpr float kFullSizeShare = 0.8f;
 // Up and Down weigh a sideways step this much more than a step along their way.
 constexpr float kSidewaysWeight = 3;
 
@@ -144,6 +146,21 @@ std::vector<Placed> PlacedCandidates(SceneManager& scene) {
     return InReadingOrder(std::move(placed));
 }
 
+// Where the focus starts: the first in reading order of the full-sized ones, so that a dialog starts on
+// its first button rather than on a small close cross in its corner.
+SceneObject* FirstFocus(const std::vector<SceneObject*>& candidates) {
+    float tallest = 0;
+    for (const SceneObject* object : candidates) {
+        tallest = std::max(tallest, WorldRect(*object).h);
+    }
+    for (SceneObject* object : candidates) {
+        if (WorldRect(*object).h >= kFullSizeShare * tallest) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<SceneObject*> KeyNavigator::Candidates() const {
@@ -193,7 +210,7 @@ void KeyNavigator::Update() {
         }
         if (focused == nullptr) {
             // The first key only shows where the focus is.
-            Focus(candidates.empty() ? nullptr : candidates.front());
+            Focus(FirstFocus(candidates));
         } else if (pressed == Key::enter || pressed == Key::space) {
             if (auto* listener = focused->GetComponent<EventListener>(); listener != nullptr && listener->onClick) {
                 listener->onClick();

@@ -62,7 +62,7 @@ struct Keys {
     std::uint64_t foundation[2][4][14];
     std::uint64_t talon[2][25];
 
-    Keys() {
+    constexpr Keys() : card(), down(), column(), foundation(), talon() {
         std::uint64_t seed = 0x2545F4914F6CDD1DULL;
         auto next = [&seed] {
             seed += 0x9e3779b97f4a7c15ULL;
@@ -92,9 +92,11 @@ struct Keys {
     }
 };
 
-const Keys& TheKeys() {
-    static const Keys keys;
-    return keys;
+// Worked out by the compiler, so that reading them needs no check that they are made yet.
+constexpr Keys kKeys;
+
+constexpr const Keys& TheKeys() {
+    return kKeys;
 }
 
 // Lookups instead of divisions by 13: these are asked for in every inner loop of the move generator.
@@ -424,12 +426,14 @@ bool Search::MayFollow(const Pending& pending) const {
     if (pending.kind != Pending::onto && pending.kind != Pending::pulled) {
         return true;
     }
-    int firstEmpty = -1;
-    for (int c = 6; c >= 0; --c) {
-        if (columns_[c].count == 0) {
-            firstEmpty = c;
+    auto firstEmpty = [this] {
+        for (int c = 0; c < 7; ++c) {
+            if (columns_[c].count == 0) {
+                return c;
+            }
         }
-    }
+        return -1;
+    };
     if (pending.kind == Pending::pulled) {
         // The next card down of the same suit may follow onto any column.
         const int s = pending.suit;
@@ -437,7 +441,7 @@ bool Search::MayFollow(const Pending& pending) const {
         if (rank > 0 && !IsSafe(s, rank)) {
             const auto card = static_cast<std::uint8_t>(s * 13 + rank - 1);
             for (int to = 0; to < 7; ++to) {
-                if (Fits(card, to) && (columns_[to].count > 0 || to == firstEmpty)) {
+                if (Fits(card, to) && (columns_[to].count > 0 || to == firstEmpty())) {
                     return true;
                 }
             }
@@ -449,7 +453,7 @@ bool Search::MayFollow(const Pending& pending) const {
     std::uint64_t wanted = 0;
     if (waiting.count > 0) {
         wanted = CardsFittingOn(waiting.cards[waiting.count - 1]);
-    } else if (c == firstEmpty) {
+    } else if (c == firstEmpty()) {
         wanted = std::uint64_t{1} << 12 | std::uint64_t{1} << 25 | std::uint64_t{1} << 38 | std::uint64_t{1} << 51;
     }
     if (wanted == 0) {
@@ -457,6 +461,9 @@ bool Search::MayFollow(const Pending& pending) const {
     }
     // From the talon (each talon card the draws reach), or down from a foundation.
     if ((wanted & inTalon_) != 0) {
+        if (drawCount_ == 1) {
+            return true;
+        }
         for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
             if ((wanted >> talon_[__builtin_ctz(mask)] & 1) != 0) {
                 return true;
@@ -470,30 +477,40 @@ bool Search::MayFollow(const Pending& pending) const {
     }
     // From another column: a run that turns a card, one that empties its column (never a king's), or one
     // split off the middle, which leaves the card under it to go up or to take the twin of its first card.
-    std::uint64_t movable = faceUp_;
-    if (drawCount_ == 1) {
-        movable |= inTalon_;
-    } else {
-        for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
-            movable |= std::uint64_t{1} << talon_[__builtin_ctz(mask)];
-        }
-    }
-    for (int s = 0; s < 4; ++s) {
-        if (foundations_[s] > 0 && !IsSafe(s, foundations_[s])) {
-            movable |= std::uint64_t{1} << (s * 13 + foundations_[s] - 1);
-        }
-    }
     if ((wanted & faceUp_) == 0) {
         return false;
     }
+    // Whether the twin of a card could move, as the move generator sees it.
+    auto twinMayMove = [&](std::uint8_t card) {
+        const int twin = (SuitOf(card) ^ 2) * 13 + RankOf(card) - 1;
+        if ((faceUp_ >> twin & 1) != 0) {
+            return true;
+        }
+        if ((inTalon_ >> twin & 1) != 0) {
+            if (drawCount_ == 1) {
+                return true;
+            }
+            for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
+                if (talon_[__builtin_ctz(mask)] == twin) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        const int s = SuitOf(static_cast<std::uint8_t>(twin));
+        return foundations_[s] == RankOf(card) && !IsSafe(s, foundations_[s]);
+    };
     for (int k = 0; k < 7; ++k) {
         const Column& column = columns_[k];
-        if (k == c) {
+        if (k == c || column.count == 0) {
             continue;
         }
-        for (int i = column.down; i < column.count; ++i) {
-            const std::uint8_t card = column.cards[i];
-            if ((wanted >> card & 1) == 0) {
+        // The face-up run descends one rank a card, so a wanted card can only sit at one place in it.
+        const int baseRank = RankOf(column.cards[column.down]);
+        for (std::uint64_t mask = wanted & faceUp_; mask != 0; mask &= mask - 1) {
+            const auto card = static_cast<std::uint8_t>(__builtin_ctzll(mask));
+            const int i = column.down + baseRank - RankOf(card);
+            if (i < column.down || i >= column.count || column.cards[i] != card) {
                 continue;
             }
             if (i == column.down) {
@@ -502,8 +519,7 @@ bool Search::MayFollow(const Pending& pending) const {
                 }
             } else {
                 const std::uint8_t under = column.cards[i - 1];
-                if (foundations_[SuitOf(under)] == RankOf(under) - 1 ||
-                    (movable >> ((SuitOf(card) ^ 2) * 13 + RankOf(card) - 1) & 1) != 0) {
+                if (foundations_[SuitOf(under)] == RankOf(under) - 1 || twinMayMove(card)) {
                     return true;
                 }
             }

@@ -364,8 +364,7 @@ bool Search::Fits(std::uint8_t card, int c) const {
     if (column.count == 0) {
         return RankOf(card) == 13;
     }
-    const std::uint8_t top = column.cards[column.count - 1];
-    return RankOf(top) == RankOf(card) + 1 && RedOf(top) != RedOf(card);
+    return (CardsFittingOn(column.cards[column.count - 1]) >> card & 1) != 0;
 }
 
 namespace {

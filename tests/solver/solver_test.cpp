@@ -233,49 +233,33 @@ TEST(SolverTest, DecidesPositionsInTheMiddleOfAGame) {
     EXPECT_TRUE(lost.moves.empty());
 }
 
-// Spades to 10, hearts and diamonds to queen and all clubs are up; the king of spades stands alone in column
-// 1, and column 0 holds the cards that matter, bottom to top, with only the top card face up.
-Position LateGame(const std::vector<Card>& column0, const std::vector<Card>& stock, int draw) {
-    Position position;
-    position.foundations = {10, 12, 13, 12};
-    position.columns[0] = column0;
-    position.faceDown[0] = static_cast<int>(column0.size()) - 1;
-    position.columns[1] = {Card{0, 13}};
-    position.stock = stock;
-    position.drawCount = draw;
-    return position;
-}
+struct DeadEndCase {
+    const char* name;
+    std::vector<Card> column0;
+    std::vector<Card> stock;
+    Verdict verdict;
+};
 
-TEST(SolverTest, CardsThatCanNeverMoveLoseAtOnceAndOnlyThen) {
-    const Card jackS{0, 11};
-    const Card queenS{0, 12};
-    const Card kingH{1, 13};
-    const Card kingD{3, 13};
-    const struct {
-        const char* name;
-        std::vector<Card> column0;
-        std::vector<Card> stock;
-        Verdict verdict;
-    } cases[] = {
-        // The queen needs the jack under it to go up, and both red kings lie under it too.
-        {"both kings and the jack under the queen", {kingH, kingD, jackS, queenS}, {}, Verdict::lost},
-        {"a king in the stock", {kingH, jackS, queenS}, {kingD}, Verdict::won},
-        {"the jack in the stock", {kingH, kingD, queenS}, {jackS}, Verdict::won},
-        {"the queen under the jack", {kingH, kingD, queenS, jackS}, {}, Verdict::won},
-    };
+// Each case laid on the late-game table (column 0 from the bottom, only its top card face up, and the
+// stock) in both draw modes: the verdict with and without pruning, a loss decided by the dead-end test alone
+// before any search, a win that replays.
+void ExpectDeadEndVerdicts(const Position& table, const std::vector<DeadEndCase>& cases) {
     Solver engine(16);
     Solver::Options plain;
     plain.pruning = false;
     for (const auto& test : cases) {
         for (const int draw : {1, 3}) {
-            const Position position = LateGame(test.column0, test.stock, draw);
+            Position position = table;
+            position.columns[0] = test.column0;
+            position.faceDown[0] = static_cast<int>(test.column0.size()) - 1;
+            position.stock = test.stock;
+            position.drawCount = draw;
             ASSERT_EQ(position.Problem(), "") << test.name;
             const auto fast = engine.Solve(position);
             const auto slow = engine.Solve(position, plain);
             EXPECT_EQ(fast.verdict, test.verdict) << test.name << ", draw " << draw;
             EXPECT_EQ(slow.verdict, test.verdict) << test.name << ", draw " << draw;
             if (test.verdict == Verdict::lost) {
-                // Decided by the dead-end test alone, before any search.
                 EXPECT_EQ(fast.states, 0u) << test.name << ", draw " << draw;
             } else {
                 EXPECT_TRUE(solver::MoveChecker::Wins(position, fast.moves))
@@ -285,23 +269,34 @@ TEST(SolverTest, CardsThatCanNeverMoveLoseAtOnceAndOnlyThen) {
     }
 }
 
-// Spades and clubs to 10, hearts to jack and diamonds to 9 are up; the black kings stand alone in columns 1
-// and 2, the queen of hearts (free to move, so that the start has moves) in column 3, and column 0 holds the
-// cards that matter, bottom to top, with only the top card face up.
-Position TalonGame(const std::vector<Card>& column0, const std::vector<Card>& stock, int draw) {
-    Position position;
-    position.foundations = {10, 11, 10, 9};
-    position.columns[0] = column0;
-    position.faceDown[0] = static_cast<int>(column0.size()) - 1;
-    position.columns[1] = {Card{0, 13}};
-    position.columns[2] = {Card{2, 13}};
-    position.columns[3] = {Card{1, 12}};
-    position.stock = stock;
-    position.drawCount = draw;
-    return position;
+TEST(SolverTest, CardsThatCanNeverMoveLoseAtOnceAndOnlyThen) {
+    // Spades to 10, hearts and diamonds to queen and all clubs are up; the king of spades stands alone in
+    // column 1.
+    Position table;
+    table.foundations = {10, 12, 13, 12};
+    table.columns[1] = {Card{0, 13}};
+    const Card jackS{0, 11};
+    const Card queenS{0, 12};
+    const Card kingH{1, 13};
+    const Card kingD{3, 13};
+    const std::vector<DeadEndCase> cases = {
+        // The queen needs the jack under it to go up, and both red kings lie under it too.
+        {"both kings and the jack under the queen", {kingH, kingD, jackS, queenS}, {}, Verdict::lost},
+        {"a king in the stock", {kingH, jackS, queenS}, {kingD}, Verdict::won},
+        {"the jack in the stock", {kingH, kingD, queenS}, {jackS}, Verdict::won},
+        {"the queen under the jack", {kingH, kingD, queenS, jackS}, {}, Verdict::won},
+    };
+    ExpectDeadEndVerdicts(table, cases);
 }
 
 TEST(SolverTest, StockCardsThatCanNeverMoveCountInTheDeadEndTest) {
+    // Spades and clubs to 10, hearts to jack and diamonds to 9 are up; the black kings stand alone in columns
+    // 1 and 2, the queen of hearts (free to move, so that the start has moves) in column 3.
+    Position table;
+    table.foundations = {10, 11, 10, 9};
+    table.columns[1] = {Card{0, 13}};
+    table.columns[2] = {Card{2, 13}};
+    table.columns[3] = {Card{1, 12}};
     const Card tenD{3, 10};
     const Card jackD{3, 11};
     const Card queenD{3, 12};
@@ -311,12 +306,7 @@ TEST(SolverTest, StockCardsThatCanNeverMoveCountInTheDeadEndTest) {
     const Card jackC{2, 11};
     const Card queenC{2, 12};
     const Card kingH{1, 13};
-    const struct {
-        const char* name;
-        std::vector<Card> column0;
-        std::vector<Card> stock;
-        Verdict verdict;
-    } cases[] = {
+    const std::vector<DeadEndCase> cases = {
         // The jack of diamonds fits only on the black queens, which wait in the stock for a red king, and
         // both red kings, both black jacks and the ten of diamonds lie under it.
         {"the black queens in the stock", {tenD, jackS, jackC, kingH, kingD, jackD}, {queenS, queenC, queenD},
@@ -327,25 +317,7 @@ TEST(SolverTest, StockCardsThatCanNeverMoveCountInTheDeadEndTest) {
         {"the ten of diamonds in the stock", {jackS, jackC, kingH, kingD, jackD}, {tenD, queenS, queenC, queenD},
          Verdict::won},
     };
-    Solver engine(16);
-    Solver::Options plain;
-    plain.pruning = false;
-    for (const auto& test : cases) {
-        for (const int draw : {1, 3}) {
-            const Position position = TalonGame(test.column0, test.stock, draw);
-            ASSERT_EQ(position.Problem(), "") << test.name;
-            const auto fast = engine.Solve(position);
-            const auto slow = engine.Solve(position, plain);
-            EXPECT_EQ(fast.verdict, test.verdict) << test.name << ", draw " << draw;
-            EXPECT_EQ(slow.verdict, test.verdict) << test.name << ", draw " << draw;
-            if (test.verdict == Verdict::lost) {
-                EXPECT_EQ(fast.states, 0u) << test.name << ", draw " << draw;
-            } else {
-                EXPECT_TRUE(solver::MoveChecker::Wins(position, fast.moves))
-                    << test.name << ", draw " << draw;
-            }
-        }
-    }
+    ExpectDeadEndVerdicts(table, cases);
 }
 
 TEST(SolverTest, ReportsMalformedPositions) {

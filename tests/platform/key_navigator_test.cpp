@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(KeyNavigatorTest, ArrowsWalkAListARowAndAGridAsTheyLook) {
-    // A title button, a row of three, then a two-by-two grid, placed out of tree order.
+    // A title button, a row of three, a two-by-two grid, then a wide bar, placed out of tree order.
     AddButton(dialog, "right", 220, 200);
     AddButton(dialog, "title", 0, 400);
     AddButton(dialog, "left", -220, 200);
@@ -79,8 +79,10 @@ TEST_F(KeyNavigatorTest, ArrowsWalkAListARowAndAGridAsTheyLook) {
     AddButton(dialog, "gridA", -110, 0);
     AddButton(dialog, "gridC", -110, -100);
     AddButton(dialog, "gridD", 110, -100);
+    AddButton(dialog, "wide", 0, -250, 600, 80);
     game.Step();
-    const std::vector<std::string> order{"title", "left", "middle", "right", "gridA", "gridB", "gridC", "gridD"};
+    const std::vector<std::string> order{"title", "left",  "middle", "right", "gridA",
+                                         "gridB", "gridC", "gridD",  "wide"};
     ASSERT_EQ(navigator->Candidates().size(), order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(navigator->Candidates()[i]->Name(), order[i]) << "reading order, place " << i;
@@ -96,9 +98,11 @@ TEST_F(KeyNavigatorTest, ArrowsWalkAListARowAndAGridAsTheyLook) {
         {{Key::down, Key::down, Key::right, Key::right, Key::right}, {"title", "middle", "right", "gridA", "gridB"}},
         {{Key::down, Key::down, Key::down, Key::down, Key::up}, {"title", "middle", "gridA", "gridC", "gridA"}},
         // Left past the row's start goes back in reading order.
-        {{Key::down, Key::left, Key::left, Key::left}, {"title", "gridD", "gridC", "gridB"}},
+        {{Key::down, Key::left, Key::left, Key::left}, {"title", "wide", "gridD", "gridC"}},
+        // A wide bar lies straight below every cell above it.
+        {{Key::down, Key::right, Key::down, Key::down, Key::down}, {"title", "left", "gridA", "gridC", "wide"}},
         // Past the last in reading order the walk starts again at the first.
-        {{Key::down, Key::backTab, Key::tab}, {"title", "gridD", "title"}},
+        {{Key::down, Key::backTab, Key::tab}, {"title", "wide", "title"}},
     };
     for (const Case& c : cases) {
         open = false;

@@ -22,10 +22,11 @@ namespace {
 // Something this much of the window wide and tall is a backdrop that catches taps, not a thing to focus.
 constexpr float kBackdropWidthShare = 0.9f;
 constexpr float kBackdropHeightShare = 0.5f;
-// A candidate at least this share of the tallest one's height is full-sized.
+// A candidate under this share of the tallest one's height is small.
 constexpr float kFullSizeShare = 0.8f;
 // Up and Down weigh a sideways step this much more than a step along their way.
 constexpr float kSidewaysWeight = 3;
+constexpr float kCentreWeight = 0.1f;
 
 constexpr Key kNavigationKeys[] = {Key::up,  Key::down,    Key::left,  Key::right,
                                    Key::tab, Key::backTab, Key::enter, Key::space};
@@ -146,19 +147,20 @@ std::vector<Placed> PlacedCandidates(SceneManager& scene) {
     return InReadingOrder(std::move(placed));
 }
 
-// Where the focus starts: the first in reading order of the full-sized ones, so that a dialog starts on
-// its first button rather than on a small close cross in its corner.
+// Where the focus starts: the first in reading order, unless that is a small one alone in the top row (a
+// dialog's close cross in its corner), which the second stands in for.
 SceneObject* FirstFocus(const std::vector<SceneObject*>& candidates) {
+    if (candidates.size() < 2) {
+        return candidates.empty() ? nullptr : candidates.front();
+    }
     float tallest = 0;
     for (const SceneObject* object : candidates) {
         tallest = std::max(tallest, WorldRect(*object).h);
     }
-    for (SceneObject* object : candidates) {
-        if (WorldRect(*object).h >= kFullSizeShare * tallest) {
-            return object;
-        }
-    }
-    return nullptr;
+    const Rect first = WorldRect(*candidates[0]);
+    const Rect second = WorldRect(*candidates[1]);
+    const bool alone = Centre(first).y - Centre(second).y > first.h / 2;
+    return alone && first.h < kFullSizeShare * tallest ? candidates[1] : candidates[0];
 }
 
 } // namespace
@@ -255,7 +257,11 @@ void KeyNavigator::Move(Key key, const std::vector<SceneObject*>& candidates) {
         const float dy = to.y - from.y;
         float score = -1;
         if ((key == Key::down && dy < -here->rect.h / 4) || (key == Key::up && dy > here->rect.h / 4)) {
-            score = std::fabs(dy) + kSidewaysWeight * std::fabs(dx);
+            // Sideways counts the gap between the two across, so that a wide row below is straight below;
+            // among those straight below, the nearest centre wins.
+            const float gap = std::max({0.0f, p.rect.x - (here->rect.x + here->rect.w),
+                                        here->rect.x - (p.rect.x + p.rect.w)});
+            score = std::fabs(dy) + kSidewaysWeight * gap + kCentreWeight * std::fabs(dx);
         } else if (p.row == here->row && ((key == Key::right && dx > 0) || (key == Key::left && dx < 0))) {
             score = std::fabs(dx);
         }

@@ -21,8 +21,8 @@ class Sprite;
 // on and back in reading order (rows from the top, left to right); Down and Up go to the nearest one below
 // or above, Right and Left to the nearest in the row, and past the last in that direction on or back in
 // reading order, so a list, a row of buttons and a grid all walk as they look. The focus shows while the
-// keyboard is in use: the first key shows it on the first in reading order of the full-sized ones (not a
-// small close cross in a corner), a screen that opens after a key shows it at once, and a pointer press
+// keyboard is in use: the first key shows it on the first in reading order (passing over a small one
+// alone in the top row, a dialog's close cross), a screen that opens after a key shows it at once, and a pointer press
 // hides it. Back is left to its readers.
 class KeyNavigator : public Component {
 public:

@@ -135,15 +135,7 @@ TEST_F(StoreFaultTest, AKillAtAnyWriteOfANewDealLeavesOneConsistentGame) {
 // A kill at any write of a win leaves either the game saved and the win not recorded, or every record of
 // the win and no saved game.
 TEST_F(StoreFaultTest, AKillAtAnyWriteOfAWinLeavesTheWinWholeOrNotAtAll) {
-    std::map<int, std::string> piles;
-    const std::string suits = "DHSC";
-    for (int s = 0; s < 4; ++s) {
-        for (const char rank : std::string(s == 3 ? "A23456789TJQ" : "A23456789TJQK")) {
-            piles[s] += std::string(1, rank) + suits[static_cast<size_t>(s)] + "+ ";
-        }
-    }
-    piles[7] = "KC+";
-    table.Lay(piles);
+    table.Lay(harness::TableHarness::OneMoveFromWin());
     Background();
 
     SnapshotDisk disk(StoreFile(), fs::path(table.Game().DataPath()).parent_path() /
@@ -177,15 +169,7 @@ TEST_F(StoreFaultTest, AKillAtAnyWriteOfAWinLeavesTheWinWholeOrNotAtAll) {
 // A kill while the cards fly off the foundations, before the win screen, finds the win recorded: the
 // store's files as they stand mid-flight hold every record of it and no saved game.
 TEST_F(StoreFaultTest, AKillDuringTheWinCelebrationKeepsTheWin) {
-    std::map<int, std::string> piles;
-    const std::string suits = "DHSC";
-    for (int s = 0; s < 4; ++s) {
-        for (const char rank : std::string(s == 3 ? "A23456789TJQ" : "A23456789TJQK")) {
-            piles[s] += std::string(1, rank) + suits[static_cast<size_t>(s)] + "+ ";
-        }
-    }
-    piles[7] = "KC+";
-    table.Lay(piles);
+    table.Lay(harness::TableHarness::OneMoveFromWin());
     Background();
     table.TapCard("KC");
     for (int i = 0; i < 120 && !table.Screens().Celebrating(); ++i) {

@@ -15,27 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 
 namespace {
 
-// Every card on its foundation but the king of clubs, which lies on the first column: one drag wins.
-void LayOneMoveFromWin(harness::TableHarness& table) {
-    std::map<int, std::string> piles;
-    const std::string suits = "DHSC";
-    for (int s = 0; s < 4; ++s) {
-        for (const char rank : std::string(s == 3 ? "A23456789TJQ" : "A23456789TJQK")) {
-            piles[s] += std::string(1, rank) + suits[static_cast<size_t>(s)] + "+ ";
-        }
-    }
-    piles[7] = "KC+";
-    table.Lay(piles);
-}
-
 // Drags the last card home and runs frames until the celebration starts.
 void Win(harness::TableHarness& table) {
-    LayOneMoveFromWin(table);
+    table.Lay(harness::TableHarness::OneMoveFromWin());
     table.DragCardToPile(table.Card("KC"), 3);
     for (int i = 0; i < 120 && !table.Screens().Celebrating(); ++i) {
         table.Game().Step();

@@ -108,6 +108,18 @@ CardBase* TableHarness::Card(const std::string& code) const {
     return card;
 }
 
+std::map<int, std::string> TableHarness::OneMoveFromWin() {
+    std::map<int, std::string> piles;
+    const std::string suits = "DHSC";
+    for (int s = 0; s < 4; ++s) {
+        for (const char rank : std::string(s == 3 ? "A23456789TJQ" : "A23456789TJQK")) {
+            piles[s] += std::string(1, rank) + suits[static_cast<size_t>(s)] + "+ ";
+        }
+    }
+    piles[7] = "KC+";
+    return piles;
+}
+
 void TableHarness::Lay(const std::map<int, std::string>& piles) {
     std::vector<std::vector<GameControl::LaidCard>> laid(MoveRule::Instance().allCardSlot.size());
     for (const auto& [index, text] : piles) {

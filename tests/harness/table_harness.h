@@ -62,6 +62,9 @@ public:
     // Empties the table and lays out the described piles (by pile index); unnamed cards are hidden and
     // belong to no pile. The score, moves, history and recorded sounds start afresh; one frame runs.
     void Lay(const std::map<int, std::string>& piles);
+    // Piles for Lay: every card on its foundation but the king of clubs, which lies on the first column,
+    // so that one move wins.
+    static std::map<int, std::string> OneMoveFromWin();
     // A seeded Klondike deal: column i gets i - 6 cards with only its top card face up, the rest is stock.
     void DealShuffled(std::uint32_t seed);
 

@@ -15,8 +15,9 @@ class UIHint;
 
 // Keyboard play on the table. A visible frame marks the focused pile or card: the arrows move it (left and
 // right between piles of a row, up and down along a column's face-up cards and between the rows), Tab and
-// Shift+Tab cycle the piles. Enter or Space picks up the focused card with the cards on it and, pressed
-// again on another pile, drops it there; Escape cancels a pick-up. D draws, Ctrl+Z or U undoes, H hints,
+// Shift+Tab cycle the piles. Enter or Space picks up the focused card with the cards on it (a gold frame
+// stays around them while the focus moves on) and, pressed again on another pile, drops it there; Escape
+// cancels a pick-up. D draws, Ctrl+Z or U undoes, H hints,
 // N asks for a new game, A takes the automatic finish when offered and F1 lists the keys. Moves are played
 // as the pointer's taps and drags through the table driver, so they meet the same rules, records, scores and
 // sounds as a player's finger. Keys do nothing while a screen covers the table.

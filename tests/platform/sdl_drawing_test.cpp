@@ -52,6 +52,13 @@ struct Canvas {
         drawing->Draw(list);
         SDL_RenderPresent(drawing->Renderer());
     }
+    // Draws first, then first as apply changes it.
+    void DrawChange(const DrawList& first, void (*apply)(DrawList&)) {
+        DrawList second = first;
+        apply(second);
+        Draw(first);
+        Draw(second);
+    }
     std::vector<std::uint8_t> Pixels() const {
         const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
         return std::vector<std::uint8_t>(bytes, bytes + static_cast<std::size_t>(surface->pitch) * kHeight);
@@ -99,14 +106,41 @@ TEST_F(SdlDrawingTest, RedrawingOnlyTheChangedAreaMatchesAWholeRedraw) {
         {"an item goes", [](DrawList& l) { l.items.pop_back(); }},
     };
     for (const Change& change : changes) {
-        DrawList second = first;
-        change.apply(second);
         Canvas partial(true);
-        partial.Draw(first);
-        partial.Draw(second);
+        partial.DrawChange(first, change.apply);
         Canvas whole(false);
-        whole.Draw(second);
+        whole.DrawChange(first, change.apply);
         EXPECT_EQ(partial.Pixels(), whole.Pixels()) << change.what;
+    }
+}
+
+// What the window sends to the screen is what Draw drew: nothing for an unchanged list, the old and new
+// places of a moved card, everything for a list of another length.
+TEST_F(SdlDrawingTest, TheDrawnAreasAreWhatChanged) {
+    ASSERT_TRUE(context_.Ok());
+    const auto card = Gradient(30, 40);
+    DrawList first;
+    first.items.push_back({card, {}, {10, 10, 30, 40}, 0, Color{}});
+    first.items.push_back({card, {}, {50, 70, 30, 40}, 0, Color{}});
+    struct Case {
+        const char* what;
+        void (*apply)(DrawList&);
+        long pixels; // drawn, or -1: the whole window
+    };
+    const Case cases[] = {
+        {"nothing changes", [](DrawList&) {}, 0},
+        // 30 x 40 moved 4 px right: 34 x 40, and a pixel of filtering on each side.
+        {"a card moves", [](DrawList& l) { l.items[0].target.x += 4; }, 36 * 42},
+        {"an item goes", [](DrawList& l) { l.items.pop_back(); }, -1},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(true);
+        canvas.DrawChange(first, c.apply);
+        long pixels = 0;
+        for (const SDL_Rect& area : canvas.drawing->DrawnAreas()) {
+            pixels += static_cast<long>(area.w) * area.h;
+        }
+        EXPECT_EQ(pixels, c.pixels < 0 ? kWidth * kHeight : c.pixels) << c.what;
     }
 }
 

@@ -519,7 +519,17 @@ void SdlBackend::Present(const DrawList& list) {
 
 void SdlBackend::Show(const DrawList& list) {
     drawing_->Draw(list);
-    SDL_RenderPresent(drawing_->Renderer());
+    if (drawing_->DrawsOnCpu()) {
+        // The software renderer draws into the window's surface; only the areas drawn go to the screen
+        // (sending the whole surface costs more than drawing a dragged run at a large size).
+        SDL_RenderFlush(drawing_->Renderer());
+        const std::vector<SDL_Rect>& areas = drawing_->DrawnAreas();
+        if (!areas.empty()) {
+            SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+        }
+    } else {
+        SDL_RenderPresent(drawing_->Renderer());
+    }
     redrawNeeded_ = false;
 }
 

@@ -84,22 +84,22 @@ SdlDrawing::~SdlDrawing() {
 
 void SdlDrawing::Draw(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    std::vector<SDL_Rect> areas{SDL_Rect{0, 0, outputWidth_, outputHeight_}};
+    std::vector<SDL_Rect>& areas = drawnAreas_;
+    areas.assign(1, SDL_Rect{0, 0, outputWidth_, outputHeight_});
     const bool partial = keepsPicture_ && hasPrevious_;
     if (partial) {
         if (std::optional<std::vector<SDL_Rect>> changed = ChangedAreas(previous_, list)) {
             areas = std::move(*changed);
         }
     }
+    std::erase_if(areas, [](const SDL_Rect& area) { return area.w <= 0 || area.h <= 0; });
     if (&list != &previous_) {
         previous_ = list;
     }
     hasDrawn_ = true;
     hasPrevious_ = keepsPicture_;
     for (const SDL_Rect& area : areas) {
-        if (area.w > 0 && area.h > 0) {
-            DrawArea(list, area, partial);
-        }
+        DrawArea(list, area, partial);
     }
     if (scaled_) {
         scaled_->EndFrame();

@@ -42,6 +42,9 @@ public:
     bool HasDrawn() const { return hasDrawn_; }
     // Whether this renderer draws on the CPU.
     bool DrawsOnCpu() const { return scaled_ != nullptr; }
+    // The output pixels the last Draw drew (all of them after a whole redraw; none when nothing changed):
+    // all that a window drawn on the CPU needs to send to the screen.
+    const std::vector<SDL_Rect>& DrawnAreas() const { return drawnAreas_; }
 
     // The renderer drawn with, for presenting or flushing.
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -70,6 +73,7 @@ private:
     bool keepsPicture_ = false;
     bool hasPrevious_ = false;
     bool hasDrawn_ = false;
+    std::vector<SDL_Rect> drawnAreas_;
     // The last list drawn: what the next one is compared with, and what an uncovered window shows again.
     DrawList previous_;
     // Expires just before the renderer is destroyed, which frees its textures with it: cached copies

@@ -236,7 +236,7 @@ UIBackdrop::Thumbnail(std::shared_ptr<const platform::Texture> picture, int maxS
     // A box filter: each thumbnail pixel is the mean of the source pixels it covers.
     const int tw = std::max(1, w * maxSide / longer);
     const int th = std::max(1, h * maxSide / longer);
-    const std::vector<std::uint8_t>& src = picture->Pixels();
+    const std::span<const std::uint8_t> src = picture->Pixels();
     std::vector<std::uint8_t> out(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
     for (int y = 0; y < th; ++y) {
         const int y0 = y * h / th;

@@ -200,6 +200,17 @@ std::shared_ptr<Texture> SdlRasterizer::Decode(std::span<const std::uint8_t> byt
     loaded.reset();
 
     const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(rgba->h);
+    if (!SDL_MUSTLOCK(rgba.get()) && static_cast<std::size_t>(rgba->pitch) == rowBytes) {
+        // The texture keeps the decoder's surface: a large picture is not held twice while it is copied.
+        const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+        const int width = rgba->w;
+        const int height = rgba->h;
+        std::shared_ptr<const std::uint8_t> owner(pixels, [surface = rgba.release()](const std::uint8_t*) {
+            SDL_FreeSurface(surface);
+        });
+        return std::make_shared<Texture>(width, height, std::move(owner), pixelBytes, name);
+    }
     if (SDL_LockSurface(rgba.get()) != 0) {
         Log::Warning("picture '" + name + "' could not be read: " + SDL_GetError());
         return nullptr;

@@ -38,15 +38,40 @@ std::mt19937& Utils::Generator() {
     return generator;
 }
 
+// The draws are written out rather than taken from the library's distributions, whose algorithms each C++
+// library chooses for itself: a seed deals the same cards in every build (the browser's library too). They
+// are the desktop library's algorithms (g++ 12 over mt19937), so the desktop's seeded deals did not change.
 int Utils::GetRandomInt(int max) {
     if (max <= 0) {
         return 0;
     }
-    return std::uniform_int_distribution<int>(0, max - 1)(Generator());
+    // A 32-bit draw times the range; the high half is the number, the low half rejects the few draws that
+    // would favour small numbers.
+    std::mt19937& generator = Generator();
+    const auto range = static_cast<std::uint32_t>(max);
+    std::uint64_t product = std::uint64_t{generator()} * range;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < range) {
+        const std::uint32_t threshold = (0u - range) % range;
+        while (low < threshold) {
+            product = std::uint64_t{generator()} * range;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<int>(product >> 32);
 }
 
 double Utils::GetRandomUnit() {
-    return std::uniform_real_distribution<double>(0.0, std::nextafter(1.0, 2.0))(Generator());
+    // Two 32-bit draws make the 53 bits of a double in [0, 1), scaled to [0, 1].
+    std::mt19937& generator = Generator();
+    constexpr double kTwoTo32 = 4294967296.0;
+    const double first = static_cast<double>(generator());
+    const double second = static_cast<double>(generator());
+    double unit = (first + second * kTwoTo32) / (kTwoTo32 * kTwoTo32);
+    if (unit >= 1.0) {
+        unit = std::nextafter(1.0, 0.0);
+    }
+    return unit * std::nextafter(1.0, 2.0);
 }
 
 void Utils::SeedRandom(std::uint32_t seed) {

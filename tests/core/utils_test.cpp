@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <numeric>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,32 @@ TEST(UtilsTest, RandomIntStaysInRange) {
     }
     EXPECT_EQ(Utils::GetRandomInt(0), 0);
     EXPECT_EQ(Utils::GetRandomInt(1), 0);
+}
+
+// The numbers a seed draws are fixed, whichever C++ library the build has: the desktop and the browser deal
+// the same cards for a seed. (These are the draws the desktop's library made before they were written out.)
+TEST(UtilsTest, ASeedDrawsTheSameNumbersInEveryBuild) {
+    struct Case {
+        std::uint32_t seed;
+        std::vector<int> ints;
+        std::vector<double> units;
+    };
+    const int maxima[] = {1, 2, 3, 7, 52, 1000, 1000000, 2147483647};
+    const Case cases[] = {
+        {1, {0, 1, 2, 6, 0, 128, 302332, 2145423169}, {0.23608897629816927, 0.39658072616260942, 0.38791074026056116}},
+        {7, {0, 0, 2, 2, 22, 978, 723465, 978361139}, {0.30801276722410453, 0.26387084078474343, 0.086743435240611552}},
+        {4000000000u, {0, 0, 2, 0, 2, 506, 48048, 311226114},
+         {0.74607802223301478, 0.23366450437160008, 0.24134109026908673}},
+    };
+    for (const Case& c : cases) {
+        Utils::SeedRandom(c.seed);
+        for (size_t i = 0; i < std::size(maxima); ++i) {
+            EXPECT_EQ(Utils::GetRandomInt(maxima[i]), c.ints[i]) << "seed " << c.seed << ", below " << maxima[i];
+        }
+        for (const double unit : c.units) {
+            EXPECT_EQ(Utils::GetRandomUnit(), unit) << "seed " << c.seed;
+        }
+    }
 }
 
 TEST(UtilsTest, Md5OfKnownStrings) {

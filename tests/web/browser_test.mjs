@@ -52,8 +52,8 @@ const secondHalf = line.slice(cut + 1);
 
 const server = await serve(webDir, 0);
 const browser = await Browser.launch();
+const page = new GamePage(await browser.newPage());
 try {
-  const page = new GamePage(await browser.newPage());
   await page.open({ width, height });
   await page.goto(`http://127.0.0.1:${server.address().port}/?seed=${seed}&now=${encodeURIComponent(now)}`);
   await page.waitForFirstFrame();
@@ -103,6 +103,12 @@ try {
   if (failures > 0) {
     console.log(page.page.console.slice(-30).join('\n'));
   }
+} catch (error) {
+  // What the page showed when it went wrong, beside the test's other files.
+  writeFileSync(join(work, 'failure.png'), await page.screenshot().catch(() => Buffer.alloc(0)));
+  console.log(await page.state().then((state) => 'open screens: ' + JSON.stringify(state.dialogs)).catch(() => ''));
+  check(`the game plays on: ${error.message.split('\n')[0]}`, false);
+  console.log(error.message);
 } finally {
   await browser.close();
   server.close();

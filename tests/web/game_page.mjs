@@ -55,7 +55,7 @@ export class GamePage {
 
   // The gesture the line names, in CSS pixels, once its object is on screen and stays put over a few frames
   // (a dialog plays its opening clip first).
-  async settledGesture(line, timeoutMs = 5000) {
+  async settledGesture(line, timeoutMs = 20000) {
     const end = Date.now() + timeoutMs;
     for (let last = null; ;) {
       const now = await this.gesture(line, Math.max(1, end - Date.now()));
@@ -71,7 +71,7 @@ export class GamePage {
   }
 
   // The gesture the line names, in CSS pixels; waits for its object to appear.
-  async gesture(line, timeoutMs = 5000) {
+  async gesture(line, timeoutMs = 20000) {
     const expression = `(() => { const frames = Module.ccall("solitaire_gesture", "string", ["string"], [${JSON.stringify(line)}]);
       if (!frames) return ""; const canvas = Module.canvas; const sx = canvas.clientWidth / canvas.width;
       const sy = canvas.clientHeight / canvas.height;

@@ -13,7 +13,8 @@ const char* CommandLine::Usage() {
     return "usage: solitaire [--data-dir DIR] [--window WxH] [--headless] [--frames N] [--screenshot "
            "FILE.png]\n"
            "                 [--lang NAME] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] [--script FILE]\n"
-           "                 [--log debug] [--online-param NAME=TEXT]... [--report] [-h | --help]\n"
+           "                 [--log debug] [--online-param NAME=TEXT]... [--report]\n"
+           "                 [--export-history FILE.csv] [-h | --help]\n"
            "  --lang NAME   the device's language: English, French, ..., its own name (Français) or a "
            "locale\n"
            "                code (fr, fr_FR); a language chosen in the game wins\n"
@@ -23,7 +24,8 @@ const char* CommandLine::Usage() {
            "                play on a pretend phone whose publisher set this online parameter, e.g.\n"
            "                'dev_ctrl={dev=1}' (the cross-promotion icon) or "
            "'in_app_ad_opts={ad_banner=1}';\n"
-           "                nothing leaves the computer, and the phone's own exit dialog is missing\n";
+           "                nothing leaves the computer, and the phone's own exit dialog is missing\n"
+           "  --export-history FILE  write the results of the finished games as CSV to FILE and stop\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -75,6 +77,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             line.onlineParams[text.substr(0, equals)] = text.substr(equals + 1);
+        } else if (flag == "--export-history") {
+            if (!value(line.exportHistory))
+                return std::nullopt;
         } else if (flag == "--script") {
             if (!value(line.script))
                 return std::nullopt;

@@ -25,6 +25,7 @@ struct CommandLine {
         false;         // --log debug: also the debug lines (each call to the Android side, analytics events)
     bool help = false; // -h or --help: print the usage and stop
     bool report = false; // print the start-up, CPU and memory figures at exit, for the bench scripts
+    std::string exportHistory; // --export-history FILE: write the results history as CSV and stop
 
     // Reads argv; on a mistake returns nullopt and puts the reason in error. A help flag ends the reading.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -11,7 +11,9 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/script/script_runner.h"
+#include "platform/storage/preferences.h"
 #include "scenes/game_script_commands.h"
+#include "stats/game_history.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -50,6 +52,26 @@ std::string StreamingAssetsDir() {
         }
     }
     return "data";
+}
+
+// --export-history: the results history as the store holds it, written without starting the game; the
+// store is only read, and a missing store is an empty history.
+int ExportHistory(const CommandLine& line) {
+    const std::string store =
+        (line.dataDir.empty() ? DefaultDataDir() : line.dataDir) + "/" + platform::EngineOptions{}.preferencesFile;
+    std::vector<GameHistory::Game> games;
+    std::error_code ec;
+    if (std::filesystem::exists(store, ec)) {
+        platform::Preferences prefs;
+        prefs.Open(store);
+        games = GameHistory::Read(prefs);
+    }
+    std::string error;
+    if (!GameHistory::WriteCsv(games, line.exportHistory, error)) {
+        std::fprintf(stderr, "solitaire: %s; nothing was exported\n", error.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 std::unique_ptr<platform::Backend> MakeBackend(const CommandLine& line) {
@@ -103,6 +125,9 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
+    }
+    if (!line->exportHistory.empty()) {
+        return ExportHistory(*line);
     }
     std::optional<platform::DateTime> now;
     if (!line->now.empty() && !(now = platform::DateTime::Parse(line->now))) {

@@ -298,7 +298,7 @@ void GameControl::OnBackKey() {
 
 void GameControl::SaveGameState() {
     Stats::Instance().Pause();
-    if (pendingLossMode_) {
+    if (pendingLoss_) {
         // Leaving during a new deal: the abandoned game is counted and its save cleared together, so it
         // cannot come back at the next start; the table holds no whole game to save yet.
         platform::Preferences::Transaction group(platform::Engine::Current().Prefs());

@@ -8,6 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/tasks/frame_task.h"
 #include "platform/time/wall_clock.h"
+#include "stats/game_history.h"
 #include "table/table_host.h"
 
 #include <cstdint>
@@ -98,6 +99,8 @@ public:
     // The shown game's type, and its date: the day it was dealt (midnight), or the challenge's date.
     GameType GetGameType() const { return gameType; }
     const platform::DateTime& GameDateTime() const { return gameDateTime; }
+    // The shown game as a row of the results history, ending now with the running game's figures.
+    GameHistory::Game HistoryRow(bool won) const;
     // Whether the message that the player rated has arrived.
     bool ShowRateFinish() const { return showRateFinish; }
     // Whether a deal, a restart, a resume or the automatic finish is running: one such table operation at a
@@ -358,8 +361,8 @@ private:
     // The player has been told that progress cannot be saved.
     bool toldProgressNotSaved_ = false;
     unsigned operationSerial_ = 0;
-    // The draw mode of an abandoned game whose loss is recorded with the new deal's first save.
-    std::optional<int> pendingLossMode_;
+    // An abandoned game whose loss is recorded with the new deal's first save.
+    std::optional<GameHistory::Game> pendingLoss_;
     // Whether that game was a proven winnable deal.
     bool pendingLossWinnable_ = false;
     // The shown game's proven deal (see DealNumber), kept with the saved game.

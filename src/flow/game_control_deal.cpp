@@ -20,6 +20,7 @@
 #include "platform/tween/tween_position.h"
 #include "settings/game_setting.h"
 #include "stats/figure_range.h"
+#include "stats/game_history.h"
 #include "stats/stats.h"
 #include "stats/total_stats.h"
 #include "table/card_anchor.h"
@@ -96,18 +97,26 @@ void GameControl::NoteAbandonedGame() {
     // The loss is recorded when the new deal's first save lands (or when the app leaves during the deal),
     // so that a kill in between leaves the old game saved and not yet counted.
     if (GameInProgress()) {
-        // The abandoned game counts in the mode it was played in.
-        pendingLossMode_ = drawCount;
+        // The abandoned game counts in the mode it was played in, with its figures as it was given up.
+        Stats::Instance().Pause();
+        pendingLoss_ = HistoryRow(false);
         pendingLossWinnable_ = dealNumber_ > 0;
     }
 }
 
 void GameControl::RecordAbandonedGame() {
-    if (!pendingLossMode_) {
+    if (!pendingLoss_) {
         return;
     }
-    TotalStats::Instance().SetGameStats(*pendingLossMode_, false, 0, 0, 0);
-    pendingLossMode_.reset();
+    TotalStats::Instance().SetGameStats(pendingLoss_->drawMode, false, 0, 0, 0);
+    GameHistory::Instance().Add(*pendingLoss_);
+    pendingLoss_.reset();
+}
+
+GameHistory::Game GameControl::HistoryRow(bool won) const {
+    const Stats& stats = Stats::Instance();
+    return GameHistory::EndedNow(drawCount, gameType == GameType::daily, dealNumber_, won, stats.Score(),
+                                 stats.Moves(), stats.TimeElapse());
 }
 
 bool GameControl::WouldGiveUpGame() const {

@@ -17,6 +17,7 @@
 #include "platform/ui/label.h"
 #include "settings/game_setting.h"
 #include "stats/data_daily.h"
+#include "stats/game_history.h"
 #include "stats/stats.h"
 #include "stats/total_stats.h"
 #include "table/card_base.h"
@@ -419,6 +420,21 @@ platform::FrameTask Clock(std::vector<std::string> args, bool* ok) {
     co_return;
 }
 
+// "exporthistory FILE" writes the results history as CSV, as --export-history does.
+platform::FrameTask ExportHistory(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    if (args.size() != 1) {
+        platform::Log::Warning("exporthistory takes a file name");
+        co_return;
+    }
+    std::string error;
+    *ok = GameHistory::WriteCsv(GameHistory::Instance().Games(), args[0], error);
+    if (!*ok) {
+        platform::Log::Warning("exporthistory: " + error);
+    }
+    co_return;
+}
+
 // "hand left|right" switches the left-handed setting, as the options screen does: stored, and the table
 // and the menu bar change sides at once.
 platform::FrameTask Hand(std::vector<std::string> args, bool* ok) {
@@ -586,6 +602,7 @@ void GameScriptCommands::Register(platform::ScriptRunner& runner) {
     runner.RegisterCommand("tapif", TapIf);
     runner.RegisterCommand("check", Check);
     runner.RegisterCommand("prompt", Prompt);
+    runner.RegisterCommand("exporthistory", ExportHistory);
 }
 
 std::optional<std::string> GameScriptCommands::StateJson() {

@@ -16,6 +16,7 @@
 #include "settings/game_setting.h"
 #include "settings/sound_manager.h"
 #include "stats/data_daily.h"
+#include "stats/game_history.h"
 #include "stats/score_stats.h"
 #include "stats/stats.h"
 #include "stats/total_stats.h"
@@ -117,7 +118,7 @@ void UIGameWin::RecordWin() {
     playingAni = false;
     LocalNotificationManager::ClearNotification(LocalNotificationManager::UnfinishNotice);
     // Every record the win changes (score list, seven-day status, daily results and crowns, lifetime
-    // statistics) and the cleared saved game land in one group: a kill part-way leaves the game saved and
+    // statistics, the results history) and the cleared saved game land in one group: a kill part-way leaves the game saved and
     // the win unrecorded, never the game gone and the win lost.
     platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
     if (control != nullptr) {
@@ -161,6 +162,9 @@ void UIGameWin::RecordWin() {
         results.SetTodayScore(dt.year, dt.month, dt.day, won.score);
     }
     totals.SetGameStats(mode, true, won.score, won.moves, won.seconds);
+    GameHistory::Instance().Add(
+        control != nullptr ? control->HistoryRow(true)
+                           : GameHistory::EndedNow(mode, daily, 0, true, won.score, won.moves, won.seconds));
     group.Commit();
     const int currentStatus = -1 + DaysWithScore(scores.Get7DaysTopScore());
 

@@ -5,6 +5,8 @@
 #include "flow/game_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/engine.h"
+#include "stats/game_history.h"
 #include "stats/total_stats.h"
 
 #include <string>
@@ -89,7 +91,11 @@ void UIStatistics::OnResetBtn() {
             if (!yes) {
                 return;
             }
+            // The figures and the history they summarise go together.
+            platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
             TotalStats::Instance().ResetData();
+            GameHistory::Instance().Clear();
+            group.Commit();
             SetStats();
         },
         false);

@@ -21,7 +21,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     const std::optional<CommandLine> line =
         Parse({"--data-dir",          "/tmp/d",   "--window", "720x1280", "--headless", "--frames", "30",
                "--screenshot",        "s.png",    "--lang",   "fr_FR",    "--seed",     "7",        "--now",
-               "2026-03-05 10:00:00", "--script", "x.txt",    "--report", "--log",      "debug"});
+               "2026-03-05 10:00:00", "--script", "x.txt",    "--report", "--log",      "debug",
+               "--export-history",    "h.csv"});
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->dataDir, "/tmp/d");
     EXPECT_EQ(line->windowWidth, 720);
@@ -35,6 +36,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->script, "x.txt");
     EXPECT_TRUE(line->report);
     EXPECT_TRUE(line->debugLog);
+    EXPECT_EQ(line->exportHistory, "h.csv");
     EXPECT_FALSE(line->help);
 
     const std::optional<CommandLine> none = Parse({});
@@ -82,6 +84,7 @@ TEST(CommandLineTest, RefusesMistakesWithTheReason) {
         {{"--lang"}, "--lang needs a value"},
         {{"--log", "verbose"}, "--log takes the level debug"},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--export-history"}, "--export-history needs a value"},
         {{"--fullscreen"}, "unknown option --fullscreen"},
         {{"--online-param", "dev_ctrl"}, "--online-param takes NAME=TEXT"},
         {{"--online-param", "={dev=1}"}, "--online-param takes NAME=TEXT"},

@@ -6,6 +6,7 @@
 #include "harness/flow_harness.h"
 #include "harness/table_harness.h"
 #include "platform/storage/commit_hook.h"
+#include "stats/game_history.h"
 #include "stats/score_stats.h"
 #include "stats/total_stats.h"
 #include "ui/ui_control.h"
@@ -120,9 +121,13 @@ TEST_F(StoreFaultTest, AKillAtAnyWriteOfANewDealLeavesOneConsistentGame) {
         EXPECT_EQ(table.CheckInvariant(), "");
         if (Draw1().gamePlayed == 0) {
             EXPECT_EQ(flow.Snapshot(), old);
+            EXPECT_TRUE(GameHistory::Instance().Games().empty());
             ++oldGames;
         } else {
             EXPECT_EQ(Draw1().gamePlayed, 1);
+            ASSERT_EQ(GameHistory::Instance().Games().size(), 1u) << "the given-up game is one row";
+            EXPECT_FALSE(GameHistory::Instance().Games()[0].won);
+            EXPECT_EQ(GameHistory::Instance().Games()[0].moves, 1);
             EXPECT_NE(flow.Snapshot(), old);
             ++newGames;
         }
@@ -156,8 +161,11 @@ TEST_F(StoreFaultTest, AKillAtAnyWriteOfAWinLeavesTheWinWholeOrNotAtAll) {
             EXPECT_FALSE(Control().GameInit()) << "the game is still saved";
             EXPECT_EQ(table.Describe(7), "KC+");
             EXPECT_TRUE(ScoreStats::Instance().scoreDataList.empty());
+            EXPECT_TRUE(GameHistory::Instance().Games().empty());
         } else {
             EXPECT_EQ(Draw1().gameWon, 1);
+            ASSERT_EQ(GameHistory::Instance().Games().size(), 1u) << "the win is one row";
+            EXPECT_TRUE(GameHistory::Instance().Games()[0].won);
             EXPECT_EQ(Draw1().gamePlayed, 1);
             EXPECT_TRUE(Control().GameInit()) << "no saved game comes back";
             EXPECT_EQ(ScoreStats::Instance().scoreDataList.size(), 1u);

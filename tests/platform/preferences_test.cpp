@@ -138,6 +138,18 @@ TEST_F(PreferencesTest, SetOverwriteChangeKindAndDelete) {
     EXPECT_FALSE(prefs.HasKey("other"));
 }
 
+TEST_F(PreferencesTest, KeysWithAPrefixComeInByteOrder) {
+    Preferences prefs;
+    ASSERT_TRUE(prefs.Open(path_));
+    for (const char* key : {"row.0002", "row.0001", "ro", "rows", "row", "other"}) {
+        prefs.SetString(key, "x");
+    }
+    EXPECT_EQ(prefs.KeysWithPrefix("row."), (std::vector<std::string>{"row.0001", "row.0002"}));
+    EXPECT_EQ(prefs.KeysWithPrefix("row"), (std::vector<std::string>{"row", "row.0001", "row.0002", "rows"}));
+    EXPECT_TRUE(prefs.KeysWithPrefix("none").empty());
+    EXPECT_EQ(prefs.KeysWithPrefix("").size(), 6u);
+}
+
 TEST_F(PreferencesTest, ValuesSurviveCloseAndReopen) {
     const std::pair<std::string, std::string> strings[] = {
         {"empty", ""},

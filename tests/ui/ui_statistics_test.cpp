@@ -4,6 +4,7 @@
 #include "harness/table_harness.h"
 #include "menu_taps.h"
 #include "platform/ui/label.h"
+#include "stats/game_history.h"
 #include "stats/total_stats.h"
 #include "ui/ui_bottom.h"
 #include "ui/ui_control.h"
@@ -56,8 +57,11 @@ protected:
         }
         return figures;
     }
-    // One draw-one win of 95 moves in 187 s, two draw-one losses and five draw-three losses.
+    // One draw-one win of 95 moves in 187 s, two draw-one losses and five draw-three losses; the win and
+    // one loss are in the results history.
     void RecordGames() {
+        GameHistory::Instance().Add(GameHistory::EndedNow(1, false, 12, true, 1320, 95, 187));
+        GameHistory::Instance().Add(GameHistory::EndedNow(1, false, 0, false, 40, 12, 60));
         TotalStats& totals = TotalStats::Instance();
         totals.SetGameStats(1, true, 1320, 95, 187);
         totals.SetGameStats(1, false, 0, 0, 0);
@@ -117,6 +121,7 @@ TEST_F(UIStatisticsTest, ResetAsksAndOnlyYesWipesTheFigures) {
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(Prefs().GetString("draw1ModelStats"), draw1);
     EXPECT_EQ(Prefs().GetString("draw3ModelStats"), draw3);
+    EXPECT_EQ(Prefs().KeysWithPrefix(GameHistory::kKeyPrefix).size(), 2u) << "no keeps the history";
 
     menu_taps::Tap(table, "uiResetBtn");
     table.Game().StepSeconds(0.3);
@@ -128,6 +133,8 @@ TEST_F(UIStatisticsTest, ResetAsksAndOnlyYesWipesTheFigures) {
                              R"("bestMoves":0,"bestScore":0,"bestTime":0,"cumulativeScore":0})";
     EXPECT_EQ(Prefs().GetString("draw1ModelStats"), zero);
     EXPECT_EQ(Prefs().GetString("draw3ModelStats"), zero);
+    EXPECT_TRUE(GameHistory::Instance().Games().empty()) << "the history goes with the figures";
+    EXPECT_TRUE(Prefs().KeysWithPrefix(GameHistory::kKeyPrefix).empty());
 }
 
 TEST_F(UIStatisticsTest, ConfirmAndTheCrossBothClose) {

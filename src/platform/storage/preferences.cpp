@@ -270,6 +270,14 @@ bool Preferences::HasKey(const std::string& key) const {
     return cache_.find(key) != cache_.end();
 }
 
+std::vector<std::string> Preferences::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = cache_.lower_bound(prefix); it != cache_.end() && it->first.starts_with(prefix); ++it) {
+        keys.push_back(it->first);
+    }
+    return keys;
+}
+
 void Preferences::DeleteKey(const std::string& key) {
     if (cache_.erase(key) == 0) {
         return;

@@ -4,7 +4,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -45,6 +47,8 @@ public:
     void SetString(const std::string& key, const std::string& value);
     // True when key holds a value of either kind.
     bool HasKey(const std::string& key) const;
+    // Every key that starts with prefix, in byte order.
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
     // Removes key and its value.
     void DeleteKey(const std::string& key);
     // Removes every key.

@@ -27,20 +27,6 @@ const platform::Color kSoftInk{0.33f, 0.38f, 0.5f, 1};
 
 using W = DailyWidgets;
 
-// A tab: a face that lights while it is on, and its caption.
-platform::Toggle* AddTab(platform::SceneObject* parent, const std::string& name, const std::string& caption,
-                         float x, float y) {
-    platform::SceneObject* go = W::Child(parent, name, x, y);
-    UiBuilder::AddSprite(go, "UI-Button-White", 250, 70, 3, true);
-    platform::SceneObject* on = W::Child(go, "On", 0, 0);
-    UiBuilder::AddSprite(on, "UI-Button-Blue", 250, 70, 4, true);
-    W::Caption(go, caption, 0, 2, 220, 44, 28, 5, true, kInk);
-    auto* toggle = go->AddComponent<platform::Toggle>();
-    toggle->group = kTabGroup;
-    toggle->SetCheckmark(on);
-    return toggle;
-}
-
 // A mark that is a toggle: a grey look, and the lit look shown while on.
 platform::Toggle* AddMark(platform::SceneObject* parent, const std::string& name, const std::string& off,
                           const std::string& on, float x, float y, float size) {
@@ -132,8 +118,8 @@ UIDaily2* DailyHistoryScreens::BuildRankings(platform::SceneManager& scene, plat
     // The two pages of rows, under their tabs.
     const float listX = landscape ? -270 : 0;
     const float tabsY = landscape ? top - 140 : top - 430;
-    ui->uiTabToggle.push_back(AddTab(box, "uiTabToday", "Today", listX - 130, tabsY));
-    ui->uiTabToggle.push_back(AddTab(box, "uiTab7Days", "7 Days", listX + 130, tabsY));
+    ui->uiTabToggle.push_back(W::AddTab(box, "uiTabToday", "Today", listX - 130, tabsY, kTabGroup));
+    ui->uiTabToggle.push_back(W::AddTab(box, "uiTab7Days", "7 Days", listX + 130, tabsY, kTabGroup));
     ui->todayGo = W::Child(box, "todayGo", listX, tabsY - 70);
     ui->day7Go = W::Child(box, "day7Go", listX, tabsY - 70);
     ui->day30Go = W::Child(box, "day30Go", listX, tabsY - 70);

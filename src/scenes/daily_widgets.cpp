@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/toggle.h"
 #include "scenes/ui_builder.h"
 
 #include <utility>
@@ -90,6 +91,19 @@ platform::Label* DailyWidgets::Caption(platform::SceneObject* parent, const std:
                                        float y, float w, float h, float size, int depth, bool bold,
                                        const platform::Color& color) {
     return UiBuilder::Localize(Text(parent, "Caption", key, x, y, w, h, size, bold, color, depth), key);
+}
+
+platform::Toggle* DailyWidgets::AddTab(platform::SceneObject* parent, const std::string& name,
+                                       const std::string& caption, float x, float y, int group, float w, float h) {
+    platform::SceneObject* go = Child(parent, name, x, y);
+    UiBuilder::AddSprite(go, "UI-Button-White", w, h, 3, true);
+    platform::SceneObject* on = Child(go, "On", 0, 0);
+    UiBuilder::AddSprite(on, "UI-Button-Blue", w, h, 4, true);
+    Caption(go, caption, 0, 2, w - 30, h - 26, 28, 5, true, kInk);
+    auto* toggle = go->AddComponent<platform::Toggle>();
+    toggle->group = group;
+    toggle->SetCheckmark(on);
+    return toggle;
 }
 
 platform::SceneObject* DailyWidgets::AddDialogBox(platform::SceneObject* object, const std::string& title,

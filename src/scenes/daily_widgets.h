@@ -9,6 +9,7 @@ class AnimationClip;
 class Button;
 class Label;
 class SceneObject;
+class Toggle;
 } // namespace platform
 
 // The small pieces the daily screens share: placed children, plain and localised labels, the dialog frame,
@@ -26,6 +27,10 @@ public:
     static platform::Label* Caption(platform::SceneObject* parent, const std::string& key, float x, float y,
                                     float w, float h, float size, int depth, bool bold,
                                     const platform::Color& color);
+    // A tab of a group of tabs (one is on): a face that lights while it is on, and its localised caption.
+    static platform::Toggle* AddTab(platform::SceneObject* parent, const std::string& name,
+                                    const std::string& caption, float x, float y, int group, float w = 250,
+                                    float h = 70);
     // A dialog's frame: the dimmer, the "Box" body with its header and (localised) title, and a corner cross.
     static platform::SceneObject* AddDialogBox(platform::SceneObject* object, const std::string& title,
                                                float w, float h, platform::Button** cross);

@@ -11,6 +11,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/script/script_runner.h"
+#include "platform/storage/preferences.h"
 #include "platform/static_state.h"
 #include "platform/time/wall_clock.h"
 #include "platform/ui/box_collider.h"
@@ -491,6 +492,29 @@ platform::FrameTask Daily(std::vector<std::string> args, bool* ok) {
     co_return;
 }
 
+// "result won|lost SCORE MOVES SECONDS" stores a finished draw-one game as the table would (statistics and
+// results history in one group), for screenshots of the history chart.
+platform::FrameTask Result(std::vector<std::string> args, bool* ok) {
+    *ok = false;
+    std::optional<int> figures[3];
+    for (size_t i = 0; i < 3 && args.size() == 4; ++i) {
+        figures[i] = ParseInt(args[i + 1]);
+    }
+    if (args.size() != 4 || (args[0] != "won" && args[0] != "lost") || !figures[0] || !figures[1] ||
+        !figures[2] || *figures[0] < 0 || *figures[1] < 0 || *figures[2] < 0) {
+        platform::Log::Warning("result takes won or lost, then a score, moves and seconds");
+        co_return;
+    }
+    const bool won = args[0] == "won";
+    platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
+    TotalStats::Instance().SetGameStats(1, won, won ? *figures[0] : 0, won ? *figures[1] : 0,
+                                        won ? *figures[2] : 0);
+    GameHistory::Instance().Add(GameHistory::EndedNow(1, false, 0, won, *figures[0], *figures[1], *figures[2]));
+    group.Commit();
+    *ok = true;
+    co_return;
+}
+
 // Taps the named button when it is on screen now, else does nothing: for random play, where a menu may
 // or may not be open.
 platform::FrameTask TapIf(std::vector<std::string> args, bool* ok) {
@@ -603,6 +627,7 @@ void GameScriptCommands::Register(platform::ScriptRunner& runner) {
     runner.RegisterCommand("check", Check);
     runner.RegisterCommand("prompt", Prompt);
     runner.RegisterCommand("exporthistory", ExportHistory);
+    runner.RegisterCommand("result", Result);
 }
 
 std::optional<std::string> GameScriptCommands::StateJson() {

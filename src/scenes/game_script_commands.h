@@ -11,8 +11,8 @@ class ScriptRunner;
 // "tapstock" taps the stock, "tapcard SUIT RANK" taps a card, "dragcard SUIT RANK PILE [FRAMES]" drags a
 // card (with the cards on it) onto a pile (0-3 foundations, 5 waste, 6 stock, 7-13 columns), "holdcard SUIT
 // RANK DX DY" drags it by DX, DY and holds it there until "release", "state FILE" writes the table as JSON,
-// "loadstate FILE" lays such a table out again, "clock +SECONDS" moves the wall clock on, and "exporthistory
-// FILE" writes the results history as CSV. Suits are S, H,
+// "loadstate FILE" lays such a table out again, "clock +SECONDS" moves the wall clock on, "exporthistory
+// FILE" writes the results history as CSV, and "result won|lost SCORE MOVES SECONDS" stores a finished game. Suits are S, H,
 // C, D (or their names), ranks 1-13 or A, T, J, Q, K.
 class GameScriptCommands {
 public:

@@ -11,6 +11,9 @@
 #include "platform/ui/layout_poses.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/toggle.h"
+#include "scenes/daily_widgets.h"
+#include "scenes/history_chart_page.h"
 #include "scenes/ui_builder.h"
 #include "ui/ui_game_tip_box.h"
 #include "ui/ui_game_win.h"
@@ -49,8 +52,13 @@ struct StatsGeometry {
     float rowHeight;
     float rowPitch;
 };
-constexpr StatsGeometry kTallStats{660, 820, 62, 66};
-constexpr StatsGeometry kWideStats{760, 660, 48, 52};
+constexpr StatsGeometry kTallStats{660, 900, 62, 66};
+constexpr StatsGeometry kWideStats{760, 700, 42, 46};
+// The page tabs under the header; each layout's copy has a group of its own.
+constexpr float kTabWidth = 250;
+constexpr float kTabHeight = 64;
+constexpr int kTallTabGroup = 72;
+constexpr int kWideTabGroup = 73;
 constexpr float kHeaderHeight = 88;
 constexpr float kCaptionX = -170;
 constexpr float kCaptionWidth = 220;
@@ -299,10 +307,24 @@ UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, plat
     ui->uiCloseBtn = cross;
     const float top = g.height / 2;
 
-    const float headingY = top - kHeaderHeight - (landscape ? 28 : 36);
+    const float tabsY = top - kHeaderHeight - 40;
+    const int group = landscape ? kWideTabGroup : kTallTabGroup;
+    ui->uiSummaryTab =
+        DailyWidgets::AddTab(box, "uiSummaryTab", "Summary", -130, tabsY, group, kTabWidth, kTabHeight);
+    ui->uiHistoryTab =
+        DailyWidgets::AddTab(box, "uiHistoryTab", "History", 130, tabsY, group, kTabWidth, kTabHeight);
+    ui->uiSummaryTab->Set(true, false);
+    platform::SceneObject* summary = Child(box, "uiSummaryGo", 0, 0);
+    ui->uiSummaryGo = summary;
+    platform::SceneObject* history = Child(box, "uiHistoryGo", 0, 0);
+    ui->uiHistoryGo = history;
+    ui->uiHistoryChart = HistoryChartPage::Build(history, landscape);
+    history->SetActive(false);
+
+    const float headingY = tabsY - (landscape ? 56 : 66);
     const std::array<const char*, 3> headings = {"Total", "Draw 1", "Draw 3"};
     for (size_t c = 0; c < headings.size(); ++c) {
-        UiBuilder::Localize(Text(box, std::string("Heading") + std::to_string(c), headings[c], kColumnX[c],
+        UiBuilder::Localize(Text(summary, std::string("Heading") + std::to_string(c), headings[c], kColumnX[c],
                                  headingY, kColumnWidth, 40, 26, true, kSoftInk, 3),
                             headings[c]);
     }
@@ -331,10 +353,10 @@ UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, plat
          {&ui->uiTotalCumulativeScore, &ui->uiDraw1CumulativeScore, &ui->uiDraw3CumulativeScore}},
     };
     const std::array<const char*, 3> prefixes = {"uiTotal", "uiDraw1", "uiDraw3"};
-    float y = headingY - (landscape ? 46 : 56);
+    float y = headingY - (landscape ? 42 : 56);
     bool shaded = true;
     for (const Row& row : rows) {
-        platform::SceneObject* line = Child(box, std::string(row.name) + "Row", 0, y);
+        platform::SceneObject* line = Child(summary, std::string(row.name) + "Row", 0, y);
         if (shaded) {
             UiBuilder::AddSprite(line, "UI-Panel-Inset", g.width - 60, g.rowHeight, 2, true);
         }
@@ -342,7 +364,7 @@ UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, plat
         // One size for every caption, wrapping onto a second line where a language's wording is long, so
         // that no row is drawn smaller than the others; the wide copy uses its extra width.
         const float captionWidth = kCaptionWidth + (landscape ? 90 : 0);
-        const float captionX = kCaptionX - (landscape ? 45 : 0);
+        const float captionX = kCaptionX - (landscape ? 15 : 0);
         platform::Label* caption =
             UiBuilder::Localize(Text(line, "Caption", row.caption, captionX, 0, captionWidth, g.rowHeight - 4,
                                      landscape ? 20 : 22, false, kSoftInk, 3),

@@ -4,10 +4,13 @@
 #include "core/utils.h"
 #include "flow/game_control.h"
 #include "platform/ui/button.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
+#include "platform/ui/toggle.h"
 #include "platform/engine.h"
 #include "stats/game_history.h"
 #include "stats/total_stats.h"
+#include "ui/ui_history_chart.h"
 
 #include <string>
 
@@ -55,13 +58,51 @@ void UIStatistics::Awake() {
     if (uiResetBtn != nullptr) {
         uiResetBtn->AddOnClick([this] { OnResetBtn(); });
     }
+    if (uiHistoryTab != nullptr) {
+        uiHistoryTab->AddOnChange([this](bool on) {
+            if (on != showsHistory_) {
+                ShowPage(on);
+            }
+        });
+    }
+    if (uiSummaryTab != nullptr) {
+        uiSummaryTab->AddOnChange([this](bool on) {
+            if (on == showsHistory_) {
+                ShowPage(!on);
+            }
+        });
+    }
 }
 
 void UIStatistics::OnShow() {
-    SetStats();
+    ShowPage(false);
     if (ani != nullptr) {
         ani->Play(kOpenClip);
     }
+}
+
+void UIStatistics::TakeStateFrom(const UIDialog& other) {
+    if (const auto* statistics = dynamic_cast<const UIStatistics*>(&other)) {
+        ShowPage(statistics->ShowsHistory());
+    }
+}
+
+void UIStatistics::ShowPage(bool history) {
+    showsHistory_ = history;
+    // Set without notice: the handlers above call back here only for a tap.
+    if (uiHistoryTab != nullptr) {
+        uiHistoryTab->Set(history, false);
+    }
+    if (uiSummaryTab != nullptr) {
+        uiSummaryTab->Set(!history, false);
+    }
+    if (uiSummaryGo != nullptr) {
+        uiSummaryGo->SetActive(!history);
+    }
+    if (uiHistoryGo != nullptr) {
+        uiHistoryGo->SetActive(history);
+    }
+    SetStats();
 }
 
 void UIStatistics::SetStats() {
@@ -75,6 +116,9 @@ void UIStatistics::SetStats() {
     Fill({uiDraw3GamesPlayed, uiDraw3GamesWon, uiDraw3WiningStreak, uiDraw3WinPercentage, uiDraw3BestMoves,
           uiDraw3BestTime, uiDraw3BestScore, uiDraw3CumulativeScore},
          totals.GetDraw3Stats());
+    if (uiHistoryChart != nullptr && showsHistory_) {
+        uiHistoryChart->Show(GameHistory::Instance().Games());
+    }
 }
 
 void UIStatistics::OnConfirmBtn() {

@@ -5,12 +5,16 @@
 namespace platform {
 class Button;
 class Label;
+class SceneObject;
+class Toggle;
 } // namespace platform
 
 class GameControl;
+class UIHistoryChart;
 
-// The statistics screen: the lifetime figures of all games, of draw-one and of draw-three games in three
-// columns, and a reset that wipes them after a yes/no question. The game menu box opens it.
+// The statistics screen: on its first page the lifetime figures of all games, of draw-one and of draw-three
+// games in three columns; on its second the chart of the results history. A reset wipes both after a yes/no
+// question. The game menu box opens it, on the first page.
 class UIStatistics : public UIDialog {
 public:
     // The controller of the table; filled when the scene is built.
@@ -49,6 +53,13 @@ public:
     platform::Label* uiDraw3BestScore = nullptr;
     platform::Label* uiDraw3CumulativeScore = nullptr;
 
+    // The two page tabs (one group: one is on), the pages they show, and the chart on the second.
+    platform::Toggle* uiSummaryTab = nullptr;
+    platform::Toggle* uiHistoryTab = nullptr;
+    platform::SceneObject* uiSummaryGo = nullptr;
+    platform::SceneObject* uiHistoryGo = nullptr;
+    UIHistoryChart* uiHistoryChart = nullptr;
+
     // The dialogs' opening clip, and the closing clip this screen keeps from the dialog framework.
     static constexpr const char* kOpenClip = "AM_BoxOpen";
     static constexpr const char* kCloseClip = "AM_BoxClose";
@@ -57,14 +68,20 @@ public:
     void SetStats();
     // Closes the screen.
     void OnConfirmBtn();
-    // Asks whether to reset; a yes wipes the statistics and shows the zeros at once.
+    // Asks whether to reset; a yes wipes the statistics and the history and shows the zeros at once.
     void OnResetBtn();
+    // Shows the history page, or the figures.
+    void ShowPage(bool history);
+    bool ShowsHistory() const { return showsHistory_; }
 
 protected:
     void Awake() override;
     // Fills the figures and plays the opening clip, which also undoes the pose the last closing left.
     void OnShow() override;
+    // The other layout's copy was open: the same page stays in front.
+    void TakeStateFrom(const UIDialog& other) override;
 
 private:
     bool wired_ = false;
+    bool showsHistory_ = false;
 };

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Renders the screenshot set headless with the real executable and scripts: the start-up screen, a fresh
 # deal, the end of a long column lifted in mid-drag, the game menu box, a message box, the automatic-finish offer, a
-# won game, the cards flying off the foundations, a win with two new records, the statistics screen, the daily challenge's calendar, help,
-# crown banner and new crown, the rankings, the seven-day history, the options screen with its choosers, and
-# the notice that progress cannot be saved, and the cross-promotion button.
+# won game, the cards flying off the foundations, a win with two new records, the statistics screen, the
+# daily challenge's calendar, help, crown banner and new crown, the rankings, the seven-day history, the
+# options screen with its choosers, the statistics screen's history chart, the notice that progress cannot
+# be saved, and the cross-promotion button.
 # Usage: screenshots.sh SOLITAIRE PLAYSCRIPT SHOTCHECK OUT_DIR
 # Each picture is then checked to be the window's size (720 x 1280) and not blank.
 set -eu
@@ -323,6 +324,26 @@ run --online-param 'dev_ctrl={dev=1}' --window 1280x720 --data-dir "$work/promot
 { cat "$work/deal.txt"; echo "hand left"; echo "wait 1"; } > "$work/promotion-left.txt"
 run --online-param 'dev_ctrl={dev=1}' --window 1280x720 --data-dir "$work/promotion-left" \
     --script "$work/promotion-left.txt" --screenshot "$out/L31-cross-promotion-left-handed.png"
+# The statistics screen's history page in both layouts, over 56 finished games whose share of wins grows.
+i=0
+while [ $i -lt 56 ]; do
+    if [ $((i % 3)) -eq 0 ] || [ $((i % 7)) -eq 5 ] || { [ $i -gt 30 ] && [ $((i % 2)) -eq 0 ]; }; then
+        echo "result won $((700 + (i * 137) % 700)) $((90 + i % 40)) $((200 + (i * 53) % 400))"
+    else
+        echo "result lost $(((i * 89) % 300)) $((10 + i % 60)) $((40 + (i * 31) % 400))"
+    fi
+    echo "clock +900"
+    i=$((i + 1))
+done > "$work/results.txt"
+history_shots() {
+    cat "$work/results.txt"
+    printf 'wait 2\nbutton uiGameBtn\nwait 1\nbutton uiStatsBtn\nwait 1\nbutton uiHistoryTab\nwait 1\n'
+    echo "screenshot $out/$1-statistics-history.png"
+}
+history_shots 17 > "$work/history.txt"
+run --data-dir "$work/history" --script "$work/history.txt"
+history_shots L17 > "$work/history-landscape.txt"
+run --window 1280x720 --data-dir "$work/history-landscape" --script "$work/history-landscape.txt"
 rm -rf "$work"
 # A store that cannot be opened (its file is a folder here): the player is told once that progress
 # cannot be saved, in both layouts.

@@ -17,6 +17,8 @@
 #include "ui/ui_message_box_ny.h"
 #include "ui/ui_statistics.h"
 
+#include "platform/ui/toggle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ TEST_F(UIControlTest, AWideWindowTurnsTheLayoutAndAnOpenDialogFollowsAndAnswersB
     Screens().bottom->OnStatisticsClick();
     table.Game().StepSeconds(0.5);
     ASSERT_TRUE(Screens().uiStatistics[0]->IsShowing());
+    Screens().uiStatistics[0]->ShowPage(true);
     const platform::SceneObject* portraitBar = Screens().uiBottom[0]->Object();
 
     Resize(1280, 720);
@@ -87,6 +90,8 @@ TEST_F(UIControlTest, AWideWindowTurnsTheLayoutAndAnOpenDialogFollowsAndAnswersB
     EXPECT_TRUE(Screens().bottom->Object()->ActiveSelf());
     EXPECT_FALSE(Screens().uiStatistics[0]->IsShowing());
     EXPECT_TRUE(Screens().uiStatistics[1]->IsShowing()) << "the open dialog continues in the landscape copy";
+    EXPECT_TRUE(Screens().uiStatistics[1]->ShowsHistory()) << "on the page it showed";
+    EXPECT_TRUE(Screens().uiStatistics[1]->uiHistoryTab->Value());
     const platform::UiRoot* root = platform::UiRoot::Find(Engine().Scenes());
     EXPECT_EQ(root->manualWidth, 1280);
     EXPECT_EQ(root->manualHeight, 720);

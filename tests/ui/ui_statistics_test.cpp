@@ -3,11 +3,15 @@
 #include "flow/game_control.h"
 #include "harness/table_harness.h"
 #include "menu_taps.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
 #include "stats/game_history.h"
 #include "stats/total_stats.h"
 #include "ui/ui_bottom.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/toggle.h"
 #include "ui/ui_control.h"
+#include "ui/ui_history_chart.h"
 #include "ui/ui_message_box_ny.h"
 #include "ui/ui_statistics.h"
 
@@ -135,6 +139,79 @@ TEST_F(UIStatisticsTest, ResetAsksAndOnlyYesWipesTheFigures) {
     EXPECT_EQ(Prefs().GetString("draw3ModelStats"), zero);
     EXPECT_TRUE(GameHistory::Instance().Games().empty()) << "the history goes with the figures";
     EXPECT_TRUE(Prefs().KeysWithPrefix(GameHistory::kKeyPrefix).empty());
+}
+
+TEST(UIHistoryChartTest, PointsAreTheLastFiftyWithTheWinRateOfEveryGameBefore) {
+    std::vector<GameHistory::Game> games(60);
+    for (size_t i = 0; i < games.size(); ++i) {
+        // The first ten all won, then one win in three.
+        games[i].won = i < 10 || i % 3 == 0;
+        games[i].score = static_cast<int>(i) * 10;
+    }
+    const std::vector<UIHistoryChart::Point> points = UIHistoryChart::Points(games);
+    ASSERT_EQ(points.size(), 50u);
+    EXPECT_EQ(points.front().score, 100) << "game 11 is the oldest shown";
+    EXPECT_FALSE(points.front().won);
+    EXPECT_FLOAT_EQ(points.front().winRate, 10.0f / 11.0f) << "the rate counts the games before the chart";
+    int won = 0;
+    for (const GameHistory::Game& game : games) {
+        won += game.won ? 1 : 0;
+    }
+    EXPECT_FLOAT_EQ(points.back().winRate, static_cast<float>(won) / 60.0f);
+    EXPECT_EQ(points.back().score, 590);
+    EXPECT_TRUE(UIHistoryChart::Points({}).empty());
+    EXPECT_EQ(UIHistoryChart::Points(std::vector<GameHistory::Game>(3)).size(), 3u);
+}
+
+TEST_F(UIStatisticsTest, TheHistoryPageChartsTheLastGamesAndTheFiguresComeFirst) {
+    Open();
+    menu_taps::Tap(table, "uiHistoryTab");
+    table.Game().StepSeconds(0.2);
+    ASSERT_TRUE(Screen().ShowsHistory());
+    EXPECT_FALSE(Screen().uiSummaryGo->ActiveSelf());
+    UIHistoryChart& chart = *Screen().uiHistoryChart;
+    EXPECT_TRUE(chart.uiEmptyGo->ActiveSelf()) << "no games yet: the note";
+    EXPECT_FALSE(chart.uiChartGo->ActiveSelf());
+    menu_taps::Tap(table, "uiConfirmBtn");
+    table.Game().StepSeconds(0.6);
+
+    // 55 games: a loss of 0, then wins of 700 and losses of 200 in turn.
+    for (int i = 0; i < 55; ++i) {
+        const bool won = i > 0 && i % 2 == 1;
+        GameHistory::Instance().Add(GameHistory::EndedNow(1, false, 0, won, i == 0 ? 0 : won ? 700 : 200, 50, 60));
+    }
+    Open();
+    EXPECT_FALSE(Screen().ShowsHistory()) << "the screen opens on the figures";
+    EXPECT_TRUE(Screen().uiSummaryTab->Value());
+    menu_taps::Tap(table, "uiHistoryTab");
+    table.Game().StepSeconds(0.2);
+    ASSERT_TRUE(chart.uiChartGo->ActiveSelf());
+    EXPECT_FALSE(chart.uiEmptyGo->ActiveSelf());
+    auto active = [](const std::vector<platform::Sprite*>& pieces) {
+        int count = 0;
+        for (const platform::Sprite* piece : pieces) {
+            count += piece->Object()->ActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(active(chart.dots), 50);
+    EXPECT_EQ(active(chart.marks), 50);
+    EXPECT_EQ(active(chart.segments), 49);
+    EXPECT_EQ(active(chart.bars), 50) << "the loss of 0 is no longer among the last 50";
+    EXPECT_EQ(chart.uiTopScore->Text(), "700");
+    EXPECT_EQ(chart.uiRateNow->Text(), "49%") << "27 of 55 games won";
+    // Wins and losses take their colours, and a higher score a taller bar.
+    const platform::Sprite* lastWin = chart.bars[48];
+    const platform::Sprite* lastLoss = chart.bars[49];
+    EXPECT_NE(lastWin->GetColor().r, lastLoss->GetColor().r);
+    EXPECT_NE(chart.marks[48]->GetColor().g, chart.marks[49]->GetColor().g);
+    EXPECT_GT(lastWin->Height(), 3 * lastLoss->Height());
+
+    menu_taps::Tap(table, "uiSummaryTab");
+    table.Game().StepSeconds(0.2);
+    EXPECT_FALSE(Screen().ShowsHistory());
+    EXPECT_TRUE(Screen().uiSummaryGo->ActiveSelf());
+    EXPECT_FALSE(Screen().uiHistoryGo->ActiveSelf());
 }
 
 TEST_F(UIStatisticsTest, ConfirmAndTheCrossBothClose) {

@@ -868,6 +868,25 @@ void AddPanels(AtlasBuilder& atlas) {
                        Fill(cr, Hex(0xD5DCE5));
                    }),
               {4, 0, 4, 0});
+    // The history chart's marks and bars, white so that each is tinted as it is drawn.
+    atlas.Add("UI-Chart-Dot", Make(24, 24, [](const Canvas&, cairo_t* cr) {
+                  cairo_arc(cr, 12, 12, 10.5, 0, 2 * M_PI);
+                  Fill(cr, kWhite);
+              }));
+    atlas.Add("UI-Chart-Bar",
+              Make(16, 24,
+                   [](const Canvas& c, cairo_t* cr) {
+                       c.RoundedRect(0, 0, 16, 32, 5);
+                       Fill(cr, kWhite);
+                   }),
+              {6, 6, 6, 6});
+    atlas.Add("UI-Chart-Tag",
+              Make(32, 24,
+                   [](const Canvas& c, cairo_t* cr) {
+                       c.RoundedRect(0, 0, 32, 24, 9);
+                       Fill(cr, kWhite);
+                   }),
+              {10, 10, 10, 10});
     atlas.Add("UI-Progress-Back",
               Make(64, 36,
                    [](const Canvas& c, cairo_t* cr) {

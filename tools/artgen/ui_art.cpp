@@ -873,20 +873,15 @@ void AddPanels(AtlasBuilder& atlas) {
                   cairo_arc(cr, 12, 12, 10.5, 0, 2 * M_PI);
                   Fill(cr, kWhite);
               }));
-    atlas.Add("UI-Chart-Bar",
-              Make(16, 24,
-                   [](const Canvas& c, cairo_t* cr) {
-                       c.RoundedRect(0, 0, 16, 32, 5);
-                       Fill(cr, kWhite);
-                   }),
-              {6, 6, 6, 6});
-    atlas.Add("UI-Chart-Tag",
-              Make(32, 24,
-                   [](const Canvas& c, cairo_t* cr) {
-                       c.RoundedRect(0, 0, 32, 24, 9);
-                       Fill(cr, kWhite);
-                   }),
-              {10, 10, 10, 10});
+    // A white rounded rectangle of w x h; a taller shape than the canvas leaves the bottom corners square.
+    auto whiteRounded = [](int w, int h, double shapeHeight, double radius) {
+        return Make(w, h, [w, shapeHeight, radius](const Canvas& c, cairo_t* cr) {
+            c.RoundedRect(0, 0, w, shapeHeight, radius);
+            Fill(cr, kWhite);
+        });
+    };
+    atlas.Add("UI-Chart-Bar", whiteRounded(16, 24, 32, 5), {6, 6, 6, 6});
+    atlas.Add("UI-Chart-Tag", whiteRounded(32, 24, 24, 9), {10, 10, 10, 10});
     atlas.Add("UI-Progress-Back",
               Make(64, 36,
                    [](const Canvas& c, cairo_t* cr) {

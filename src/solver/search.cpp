@@ -620,21 +620,25 @@ void Search::GenerateInOrder(const Pending& pending) {
     constexpr std::uint64_t kKings =
         std::uint64_t{1} << 12 | std::uint64_t{1} << 25 | std::uint64_t{1} << 38 | std::uint64_t{1} << 51;
 
-    // Cheap progress first: cards to the foundations, then moves that turn a card.
-    for (int c = 0; c < 7; ++c) {
-        const Column& column = columns_[c];
-        if (column.count > 0 && (free || (pending.kind == Pending::exposed && c == pending.column))) {
-            const std::uint8_t card = column.cards[column.count - 1];
-            if (foundations_[SuitOf(card)] == RankOf(card) - 1) {
-                add(columnToFoundation, c, 0, 1);
-            }
-        }
-    }
     std::uint64_t nextUp = 0;
     for (int s = 0; s < 4; ++s) {
         if (foundations_[s] < 13) {
             nextUp |= std::uint64_t{1} << (s * 13 + foundations_[s]);
         }
+    }
+    // Cheap progress first: cards to the foundations, then moves that turn a card. The columns whose top may
+    // go up are gathered as bits first: which ones they are follows no pattern a branch could learn.
+    unsigned upTops = 0;
+    for (int c = 0; c < 7; ++c) {
+        const Column& column = columns_[c];
+        const int top = column.count > 0 ? column.cards[column.count - 1] : 63;
+        upTops |= static_cast<unsigned>(nextUp >> top & 1) << c;
+    }
+    if (!free) {
+        upTops &= pending.kind == Pending::exposed ? 1u << pending.column : 0u;
+    }
+    for (; upTops != 0; upTops &= upTops - 1) {
+        add(columnToFoundation, __builtin_ctz(upTops), 0, 1);
     }
     if (free && (inTalon_ & nextUp) != 0) {
         for (std::uint32_t mask = reachable; mask != 0; mask &= mask - 1) {
@@ -669,10 +673,15 @@ void Search::GenerateInOrder(const Pending& pending) {
     }
     // In draw one a talon card on a column waits for a card built on it, unless it was the last one.
     const bool talonWaits = pruning_ && drawCount_ == 1 && talonSize_ > 1;
+    // Most talon cards have nowhere to go: the few that have are picked out as bits first.
+    std::uint32_t talonFits = 0;
     for (std::uint32_t mask = (inTalon_ & fitting) != 0 ? reachable : 0; mask != 0; mask &= mask - 1) {
         const int i = __builtin_ctz(mask);
-        // Most talon cards have nowhere to go, which is the cheaper question.
-        if (fitsOn[talon_[i]] != 0 && (!talonWaits || canTake(talon_[i]))) {
+        talonFits |= static_cast<std::uint32_t>(fitting >> talon_[i] & 1) << i;
+    }
+    for (; talonFits != 0; talonFits &= talonFits - 1) {
+        const int i = __builtin_ctz(talonFits);
+        if (!talonWaits || canTake(talon_[i])) {
             targets(talon_[i], -1, [&](int to) { add(talonToColumn, i, to, 1); });
         }
     }

@@ -214,6 +214,20 @@ TEST_F(UIStatisticsTest, TheHistoryPageChartsTheLastGamesAndTheFiguresComeFirst)
     EXPECT_FALSE(Screen().uiHistoryGo->ActiveSelf());
 }
 
+TEST_F(UIStatisticsTest, TheKeysSwitchThePages) {
+    Open();
+    // The first key shows the focus on the first tab; Right moves it to the second, Enter takes it.
+    table.Game().PressKey(platform::Key::tab);
+    table.Game().PressKey(platform::Key::right);
+    table.Game().PressKey(platform::Key::enter);
+    table.Game().StepSeconds(0.2);
+    EXPECT_TRUE(Screen().ShowsHistory());
+    table.Game().PressKey(platform::Key::left);
+    table.Game().PressKey(platform::Key::enter);
+    table.Game().StepSeconds(0.2);
+    EXPECT_FALSE(Screen().ShowsHistory());
+}
+
 TEST_F(UIStatisticsTest, ConfirmAndTheCrossBothClose) {
     for (const char* button : {"uiConfirmBtn", "uiCloseBtn"}) {
         Open();

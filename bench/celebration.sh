@@ -3,7 +3,8 @@
 # executable in an SDL window drawn by SDL's software renderer, against the frames of a seven-card run
 # dragged over a laid table in the same session and window (the heaviest play the table already has):
 # median, 95th percentile and longest frame work of each, in ms, and the ratios, at 720x1280 and 1080x1920.
-# The frame budget is 16.7 ms.
+# The celebration's frames are those from 0.3 s to 1.8 s into it (the win screen that follows is not
+# counted). The frame budget is 16.7 ms.
 # Usage: bench/celebration.sh [BUILD_DIR]   (default build/release; run `make build` first)
 #   ROUNDS=n (default 3) rounds, each running both scripts at each size.
 # Without a display it runs itself again under xvfb-run.
@@ -20,7 +21,7 @@ trap 'rm -rf "$work"' EXIT
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 [ -x "$game" ] || { echo "celebration: $game is missing; run make build first" >&2; exit 1; }
 { echo "wait 2"; echo "loadstate $here/../tests/app/one_move_from_win.json"; echo "wait 1"
-  echo "tapcard C K"; echo "wait 0.3"; echo "frametimes $work/before.txt"; echo "wait 1.9"
+  echo "tapcard C K"; echo "wait 0.3"; echo "frametimes $work/before.txt"; echo "wait 1.5"
   echo "frametimes $work/celebration.txt"; echo "quit"; } > "$work/celebration.script"
 { echo "wait 2"; echo "loadstate $here/../tests/app/long_column.json"; echo "wait 1"
   echo "frametimes $work/before.txt"; echo "dragcard C 9 7 120"; echo "frametimes $work/drag.txt"

@@ -155,7 +155,7 @@ run --window 1280x720 --data-dir "$work/daily-landscape" --script "$work/daily-g
 # fresh deal, the game menu, the statistics, then the seeded game won, and a long column
 # in mid-drag, also left-handed.
 {
-    cat "$work/deal.txt"
+    cat "$work/free-deals.txt" "$work/deal.txt"
     echo "screenshot $out/L1-landscape-new-deal.png"
     echo "button uiGameBtn"
     echo "wait 1"

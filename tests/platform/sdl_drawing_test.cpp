@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,10 +38,25 @@ std::shared_ptr<Texture> Gradient(int width, int height) {
     return std::make_shared<Texture>(width, height, std::move(pixels), "gradient");
 }
 
+// A card: opaque but for its rounded corners, so only a band of it hides what lies beneath.
+std::shared_ptr<Texture> RoundedCard(int width, int height) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int dx = std::min(x, width - 1 - x);
+            const int dy = std::min(y, height - 1 - y);
+            const bool corner = dx + dy < 3;
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(200 + x % 50), static_cast<std::uint8_t>(y * 4),
+                                         static_cast<std::uint8_t>(90 + x), static_cast<std::uint8_t>(corner ? 60 : 255)});
+        }
+    }
+    return std::make_shared<Texture>(width, height, std::move(pixels), "card");
+}
+
 // A surface with a software renderer on it, drawn by one SdlDrawing.
 struct Canvas {
-    explicit Canvas(bool keepsPicture) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    explicit Canvas(bool keepsPicture, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
         drawing = std::make_unique<platform::SdlDrawing>(SDL_CreateSoftwareRenderer(surface));
         drawing->SetKeepsPicture(keepsPicture);
     }
@@ -111,6 +127,40 @@ TEST_F(SdlDrawingTest, RedrawingOnlyTheChangedAreaMatchesAWholeRedraw) {
         Canvas whole(false);
         whole.DrawChange(first, change.apply);
         EXPECT_EQ(partial.Pixels(), whole.Pixels()) << change.what;
+    }
+}
+
+// On a target without alpha (a window) what a later opaque picture covers is not drawn; the picture must
+// come out the same to the last bit: a column of overlapping cards with translucent tinted shadows, cards
+// at fractions of a pixel, one turned, a fill, moved on a picture that keeps itself.
+TEST_F(SdlDrawingTest, SkippingWhatOpaquePicturesCoverChangesNoPixel) {
+    ASSERT_TRUE(context_.Ok());
+    const auto backdrop = Gradient(150, 200);
+    const auto card = RoundedCard(30, 40);
+    DrawList first;
+    first.items.push_back({backdrop, {}, {-20, -30, 140, 190}, 0, Color{}});
+    for (int i = 0; i < 5; ++i) {
+        const float x = 20 + 0.4f * static_cast<float>(i);
+        const float y = 10 + 13.3f * static_cast<float>(i);
+        first.items.push_back({card, {}, {x - 2, y - 2, 34, 44}, 0, Color{0, 0, 0, 0.35f}});
+        first.items.push_back({card, {}, {x, y, 30, 40}, 0, Color{}});
+    }
+    first.items.push_back({card, {}, {60, 60, 30, 40}, 20, Color{}});
+    first.items.push_back({nullptr, {}, {50, 90, 40, 10}, 0, Color{1, 0, 0, 0.5f}});
+    first.items.push_back({card, {}, {55, 80, 30, 40}, 0, Color{}});
+    const auto move = [](DrawList& l) {
+        for (std::size_t i = 9; i < 11; ++i) {
+            l.items[i].target.x += 9.5f;
+            l.items[i].target.y -= 3;
+        }
+    };
+    for (const bool keeps : {false, true}) {
+        Canvas skipping(keeps, SDL_PIXELFORMAT_RGB888);
+        skipping.drawing->SetSkipsCovered(true);
+        Canvas drawingAll(keeps, SDL_PIXELFORMAT_RGB888);
+        skipping.DrawChange(first, move);
+        drawingAll.DrawChange(first, move);
+        EXPECT_EQ(skipping.Pixels(), drawingAll.Pixels()) << (keeps ? "changed area" : "whole picture");
     }
 }
 

@@ -201,6 +201,8 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
     drawing_ = std::make_unique<SdlDrawing>(renderer);
     // The window surface keeps its picture between presents, so only what changed is drawn again.
     drawing_->SetKeepsPicture(drawing_->DrawsOnCpu());
+    drawing_->SetSkipsCovered(drawing_->DrawsOnCpu() &&
+                              !SDL_ISPIXELFORMAT_ALPHA(SDL_GetWindowPixelFormat(window_)));
     UpdateSizes();
     RememberWindowedRect();
 }

@@ -114,9 +114,25 @@ void SdlDrawing::DrawArea(const DrawList& list, const SDL_Rect& area, bool parti
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    covers_.clear();
+    if (skipsCovered_ && scaled_) {
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            if (const std::optional<SDL_Rect> cover = CoverOf(list.items[i]);
+                cover && SDL_HasIntersection(&*cover, &area)) {
+                covers_.push_back({i, *cover});
+            }
+        }
+    }
     // The clip only changes between runs of items, so it is set again only when it differs.
     SDL_Rect clip = area;
-    for (const DrawItem& item : list.items) {
+    auto setClip = [&](const SDL_Rect& wanted) {
+        if (!SDL_RectEquals(&wanted, &clip)) {
+            clip = wanted;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
+    };
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         SDL_Rect wanted = area;
         if (item.clipped) {
             const SDL_Rect own = ToPixels(item.clip);
@@ -124,21 +140,43 @@ void SdlDrawing::DrawArea(const DrawList& list, const SDL_Rect& area, bool parti
                 continue; // SDL would take an empty clip for none
             }
         }
-        if (partial) {
+        if (partial || !covers_.empty()) {
             const SDL_Rect bounds = Bounds(item);
-            if (!SDL_HasIntersection(&bounds, &wanted)) {
+            SDL_Rect seen{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&bounds, &wanted, &seen)) {
+                continue;
+            }
+            if (!covers_.empty() && VisiblePieces(i, seen) == 0) {
+                continue; // wholly under opaque pictures drawn later
+            }
+        } else {
+            pieces_.clear();
+        }
+        if (!item.texture) {
+            setClip(wanted);
+            DrawFill(item);
+            continue;
+        }
+        if (scaled_) {
+            if (const std::optional<CpuBlit> blit = PrepareCpu(item)) {
+                if (blit->copy == nullptr) {
+                    continue;
+                }
+                // An upright copy blits pixel for pixel, so drawing it in pieces draws the same pixels.
+                if (pieces_.empty() || !IsUpright(item.rotationDegrees)) {
+                    setClip(wanted);
+                    BlitCpu(item, *blit);
+                } else {
+                    for (const SDL_Rect& piece : pieces_) {
+                        setClip(piece);
+                        BlitCpu(item, *blit);
+                    }
+                }
                 continue;
             }
         }
-        if (!SDL_RectEquals(&wanted, &clip)) {
-            clip = wanted;
-            SDL_RenderSetClipRect(renderer_, &clip);
-        }
-        if (!item.texture) {
-            DrawFill(item);
-        } else if (scaled_ && DrawOnCpu(item)) {
-            continue;
-        } else if (SDL_Texture* texture = Upload(*item.texture)) {
+        setClip(wanted);
+        if (SDL_Texture* texture = Upload(*item.texture)) {
             DrawTextured(item, texture);
         }
     }
@@ -265,7 +303,80 @@ void SdlDrawing::DrawTextured(const DrawItem& item, SDL_Texture* texture) {
     SDL_RenderCopyExF(renderer_, texture, sourcePtr, &target, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
 }
 
-bool SdlDrawing::DrawOnCpu(const DrawItem& item) {
+std::size_t SdlDrawing::VisiblePieces(std::size_t index, const SDL_Rect& seen) {
+    pieces_.assign(1, seen);
+    // Few pieces are worth drawing apart; past that the rest is drawn whole.
+    constexpr std::size_t kMostPieces = 12;
+    for (const Cover& cover : covers_) {
+        if (cover.index <= index || !SDL_HasIntersection(&cover.rect, &seen)) {
+            continue;
+        }
+        std::vector<SDL_Rect>& left = scratch_;
+        left.clear();
+        for (const SDL_Rect& piece : pieces_) {
+            SDL_Rect inside{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&piece, &cover.rect, &inside)) {
+                left.push_back(piece);
+                continue;
+            }
+            // What lies above, below, left and right of the covered part.
+            const int pieceRight = piece.x + piece.w;
+            const int pieceBottom = piece.y + piece.h;
+            const int insideRight = inside.x + inside.w;
+            const int insideBottom = inside.y + inside.h;
+            const SDL_Rect around[4] = {
+                {piece.x, piece.y, piece.w, inside.y - piece.y},
+                {piece.x, insideBottom, piece.w, pieceBottom - insideBottom},
+                {piece.x, inside.y, inside.x - piece.x, inside.h},
+                {insideRight, inside.y, pieceRight - insideRight, inside.h},
+            };
+            for (const SDL_Rect& part : around) {
+                if (part.w > 0 && part.h > 0) {
+                    left.push_back(part);
+                }
+            }
+        }
+        if (left.size() > kMostPieces) {
+            break;
+        }
+        pieces_.swap(left);
+        if (pieces_.empty()) {
+            break;
+        }
+    }
+    return pieces_.size();
+}
+
+std::optional<SDL_Rect> SdlDrawing::CoverOf(const DrawItem& item) {
+    if (!item.texture || item.clipped || !IsUpright(item.rotationDegrees) ||
+        !(item.color == Color{1, 1, 1, 1})) {
+        return std::nullopt;
+    }
+    const std::optional<CpuBlit> blit = PrepareCpu(item);
+    if (!blit || blit->copy == nullptr || blit->copy->opaque.w <= 0 || blit->copy->opaque.h <= 0) {
+        return std::nullopt;
+    }
+    // The renderer places a copy at its target's whole pixels, one way or the other of a fraction; only
+    // the pixels it covers either way count.
+    const SDL_Rect& band = blit->copy->opaque;
+    const int left = static_cast<int>(std::floor(blit->to.x)) + 1 + band.x;
+    const int top = static_cast<int>(std::floor(blit->to.y)) + 1 + band.y;
+    SDL_Rect cover{left, top, band.w - 1, band.h - 1};
+    if (cover.w <= 0 || cover.h <= 0) {
+        return std::nullopt;
+    }
+    return cover;
+}
+
+void SdlDrawing::BlitCpu(const DrawItem& item, const CpuBlit& blit) {
+    SDL_Texture* copy = blit.copy->texture;
+    const SDL_Color color = ToSdl(item.color);
+    SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(copy, color.a);
+    SDL_RenderCopyExF(renderer_, copy, nullptr, &blit.to, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) {
     Rect source = item.source;
     if (source.w <= 0 || source.h <= 0) {
         source = {0, 0, static_cast<float>(item.texture->Width()),
@@ -273,7 +384,7 @@ bool SdlDrawing::DrawOnCpu(const DrawItem& item) {
     }
     Rect target = item.target;
     if (target.w <= 0 || target.h <= 0) {
-        return true;
+        return CpuBlit{};
     }
     if (IsUpright(item.rotationDegrees)) {
         // Only the part inside the output is drawn: a backdrop far larger than the window would otherwise
@@ -283,7 +394,7 @@ bool SdlDrawing::DrawOnCpu(const DrawItem& item) {
         const float right = std::min(target.x + target.w, static_cast<float>(outputWidth_));
         const float bottom = std::min(target.y + target.h, static_cast<float>(outputHeight_));
         if (right <= left || bottom <= top) {
-            return true;
+            return CpuBlit{};
         }
         const float sx = source.w / target.w;
         const float sy = source.h / target.h;
@@ -296,18 +407,13 @@ bool SdlDrawing::DrawOnCpu(const DrawItem& item) {
     const int width = static_cast<int>(std::lround(target.w));
     const int height = static_cast<int>(std::lround(target.h));
     if (from.w <= 0 || from.h <= 0 || width <= 0 || height <= 0) {
-        return true;
+        return CpuBlit{};
     }
-    SDL_Texture* copy = scaled_->Get(item.texture, from, width, height);
+    const SdlScaledCache::Copy* copy = scaled_->Get(item.texture, from, width, height);
     if (copy == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    const SDL_Color color = ToSdl(item.color);
-    SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(copy, color.a);
-    const SDL_FRect to{target.x, target.y, static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderCopyExF(renderer_, copy, nullptr, &to, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
-    return true;
+    return CpuBlit{copy, SDL_FRect{target.x, target.y, static_cast<float>(width), static_cast<float>(height)}};
 }
 
 SDL_Texture* SdlDrawing::Upload(const Texture& texture) {

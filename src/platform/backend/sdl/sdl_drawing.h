@@ -35,6 +35,10 @@ public:
         keepsPicture_ = keeps;
         hasPrevious_ = false;
     }
+    // For a target without an alpha channel (a window): the parts of an item that a later opaque picture
+    // covers are not drawn, since the picture replaces them pixel for pixel. (Where the target keeps
+    // alpha, what lay beneath still shows in it, so everything is drawn.)
+    void SetSkipsCovered(bool skips) { skipsCovered_ = skips; }
     // The next Draw redraws everything (the window was uncovered or resized).
     void Invalidate() { hasPrevious_ = false; }
     // The list drawn last, to show again when the window needs it; HasDrawn says whether there is one.
@@ -59,9 +63,19 @@ private:
     void DrawFill(const DrawItem& item);
     void DrawTextured(const DrawItem& item, SDL_Texture* texture);
     // A picture on a renderer that draws on the CPU, from a copy of its region already scaled to its size
-    // (whole textures are never uploaded there: the copies are all the renderer needs). False when the
-    // item needs the general path.
-    bool DrawOnCpu(const DrawItem& item);
+    // (whole textures are never uploaded there: the copies are all the renderer needs).
+    struct CpuBlit {
+        const SdlScaledCache::Copy* copy = nullptr; // null: nothing to draw
+        SDL_FRect to{0, 0, 0, 0};
+    };
+    // The copy an item is drawn from and where; nullopt when the item needs the general path.
+    std::optional<CpuBlit> PrepareCpu(const DrawItem& item);
+    void BlitCpu(const DrawItem& item, const CpuBlit& blit);
+    // The window pixels a later item surely replaces, when it is an opaque picture drawn as it is.
+    std::optional<SDL_Rect> CoverOf(const DrawItem& item);
+    // Splits what an item would draw (seen) into the pieces no later cover hides, into pieces_; returns
+    // how many there are (0: all of it is hidden).
+    std::size_t VisiblePieces(std::size_t index, const SDL_Rect& seen);
     // This renderer's copy of the texture, uploaded on first use; null when it cannot be uploaded.
     SDL_Texture* Upload(const Texture& texture);
 
@@ -71,6 +85,15 @@ private:
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     bool keepsPicture_ = false;
+    bool skipsCovered_ = false;
+    // What the opaque pictures of the area being drawn cover, with their places in the list.
+    struct Cover {
+        std::size_t index;
+        SDL_Rect rect;
+    };
+    std::vector<Cover> covers_;
+    std::vector<SDL_Rect> pieces_;
+    std::vector<SDL_Rect> scratch_;
     bool hasPrevious_ = false;
     bool hasDrawn_ = false;
     std::vector<SDL_Rect> drawnAreas_;

@@ -1,6 +1,8 @@
 #include "platform/backend/sdl/sdl_scaled_cache.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -36,11 +38,11 @@ SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlScaledCache::~SdlScaledCache() {
     for (auto& [key, entry] : entries_) {
-        SDL_DestroyTexture(entry.texture);
+        SDL_DestroyTexture(entry.copy.texture);
     }
 }
 
-SDL_Texture* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source,
+const SdlScaledCache::Copy* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source,
                                  int width, int height) {
     if (width <= 0 || height <= 0 || std::int64_t{width} * height > kMaxPixels || source.w <= 0 ||
         source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > texture->Width() ||
@@ -62,19 +64,63 @@ SDL_Texture* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, 
             it->second.lastUsed = frame_;
             ++it->second.framesUsed;
         }
-        return it->second.texture;
+        return &it->second.copy;
     }
-    SDL_Texture* copy = MakeCopy(*texture, source, width, height);
-    if (copy == nullptr) {
+    const Copy copy = MakeCopy(*texture, source, width, height);
+    if (copy.texture == nullptr) {
         return nullptr;
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    entries_[key] = Entry{texture, copy, frame_, 1, bytes};
+    Entry& entry = entries_[key] = Entry{texture, copy, frame_, 1, bytes};
     bytes_ += bytes;
-    return copy;
+    return &entry.copy;
 }
 
-SDL_Texture* SdlScaledCache::MakeCopy(const Texture& texture, const SDL_Rect& source, int width, int height) {
+namespace {
+// The largest run of whole rows, or of whole columns, of a copy whose pixels are all opaque.
+SDL_Rect OpaqueBand(const SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    const auto opaque = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        return (pixel & alpha) == alpha;
+    };
+    std::vector<bool> column(static_cast<std::size_t>(surface.w), true);
+    int bestRows = 0;
+    int bestTop = 0;
+    for (int y = 0, run = 0; y < surface.h; ++y) {
+        bool whole = true;
+        for (int x = 0; x < surface.w; ++x) {
+            if (!opaque(x, y)) {
+                whole = false;
+                column[static_cast<std::size_t>(x)] = false;
+            }
+        }
+        run = whole ? run + 1 : 0;
+        if (run > bestRows) {
+            bestRows = run;
+            bestTop = y + 1 - run;
+        }
+    }
+    int bestColumns = 0;
+    int bestLeft = 0;
+    for (int x = 0, run = 0; x < surface.w; ++x) {
+        run = column[static_cast<std::size_t>(x)] ? run + 1 : 0;
+        if (run > bestColumns) {
+            bestColumns = run;
+            bestLeft = x + 1 - run;
+        }
+    }
+    if (static_cast<long>(bestRows) * surface.w >= static_cast<long>(bestColumns) * surface.h) {
+        return {0, bestTop, bestRows > 0 ? surface.w : 0, bestRows};
+    }
+    return {bestLeft, 0, bestColumns, surface.h};
+}
+} // namespace
+
+SdlScaledCache::Copy SdlScaledCache::MakeCopy(const Texture& texture, const SDL_Rect& source, int width,
+                                              int height) {
     // Kept in the renderer's own layout, so that each frame's blit is a plain blend, not a conversion. The
     // copy is scaled straight into the texture's memory from the region alone turned into that layout, so
     // making it costs one pass over its pixels (a window-sized backdrop on the first frame); per channel the
@@ -85,6 +131,7 @@ SDL_Texture* SdlScaledCache::MakeCopy(const Texture& texture, const SDL_Rect& so
     SDL_Surface* region = nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, width, height);
     bool made = false;
+    SDL_Rect opaque{0, 0, 0, 0};
     void* pixels = nullptr;
     int pitch = 0;
     if (whole != nullptr && copy != nullptr &&
@@ -100,6 +147,9 @@ SDL_Texture* SdlScaledCache::MakeCopy(const Texture& texture, const SDL_Rect& so
             made = SDL_BlitSurface(whole, &from, region, nullptr) == 0 &&
                    SDL_SoftStretchLinear(region, nullptr, target, nullptr) == 0;
         }
+        if (made) {
+            opaque = OpaqueBand(*target);
+        }
         SDL_FreeSurface(target);
         SDL_UnlockTexture(copy);
     }
@@ -109,10 +159,10 @@ SDL_Texture* SdlScaledCache::MakeCopy(const Texture& texture, const SDL_Rect& so
         if (copy != nullptr) {
             SDL_DestroyTexture(copy);
         }
-        return nullptr;
+        return {};
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    return copy;
+    return {copy, opaque};
 }
 
 void SdlScaledCache::EndFrame() {
@@ -144,7 +194,7 @@ void SdlScaledCache::EndFrame() {
 }
 
 void SdlScaledCache::Drop(std::map<Key, Entry>::iterator it) {
-    SDL_DestroyTexture(it->second.texture);
+    SDL_DestroyTexture(it->second.copy.texture);
     bytes_ -= it->second.bytes;
     entries_.erase(it);
 }

@@ -22,10 +22,17 @@ public:
     SdlScaledCache(const SdlScaledCache&) = delete;
     SdlScaledCache& operator=(const SdlScaledCache&) = delete;
 
+    // A scaled copy, and the largest band of it (all rows or all columns of a run) whose every pixel is
+    // opaque: what it hides of anything drawn before it.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect opaque{0, 0, 0, 0};
+    };
+
     // The region source of texture scaled to width x height, made on first use; null when that size is
     // not worth keeping (too large) or the copy cannot be made.
-    SDL_Texture* Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source, int width,
-                     int height);
+    const Copy* Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source, int width,
+                    int height);
     // Ends a frame: drops the copies no frame has used for a while.
     void EndFrame();
 
@@ -33,7 +40,7 @@ private:
     using Key = std::tuple<const Texture*, int, int, int, int, int, int>;
     struct Entry {
         std::weak_ptr<const Texture> owner;
-        SDL_Texture* texture = nullptr;
+        Copy copy;
         std::int64_t lastUsed = 0;
         // Frames that drew it.
         std::int64_t framesUsed = 0;
@@ -41,7 +48,7 @@ private:
     };
 
     // The scaled copy itself, in the renderer's layout; null when it cannot be made.
-    SDL_Texture* MakeCopy(const Texture& texture, const SDL_Rect& source, int width, int height);
+    Copy MakeCopy(const Texture& texture, const SDL_Rect& source, int width, int height);
     void Drop(std::map<Key, Entry>::iterator it);
 
     SDL_Renderer* renderer_;

@@ -19,7 +19,8 @@ std::optional<CardSolvableRound> CardSolvableRound::Parse(std::string_view line)
     size_t start = 0;
     while (true) {
         const size_t bar = line.find('|', start);
-        std::string_view group = Trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        std::string_view group =
+            Trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
         std::vector<CardSolvableItem> column;
         while (!group.empty()) {
             const size_t space = group.find(' ');

@@ -5,6 +5,7 @@
 #include "bridges/banner_controller.h"
 #include "bridges/interstitial_ad_controller.h"
 #include "bridges/talking_game_stats.h"
+#include "core/message_define.h"
 #include "core/utils.h"
 #include "flow/card_debug.h"
 #include "flow/deal_cards_ani.h"
@@ -13,16 +14,16 @@
 #include "flow/pile_check.h"
 #include "flow/solvable_data.h"
 #include "flow/winnable_deals.h"
-#include "core/message_define.h"
-#include "platform/messenger/message_hub.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/messenger/message_hub.h"
 #include "platform/tween/tween_position.h"
 #include "settings/game_setting.h"
 #include "stats/figure_range.h"
 #include "stats/game_history.h"
 #include "stats/stats.h"
 #include "stats/total_stats.h"
+#include "stats/winnable_stats.h"
 #include "table/card_anchor.h"
 #include "table/card_base.h"
 #include "table/card_deck.h"
@@ -109,8 +110,12 @@ void GameControl::RecordAbandonedGame() {
         return;
     }
     TotalStats::Instance().SetGameStats(pendingLoss_->drawMode, false, 0, 0, 0);
+    if (pendingLossWinnable_) {
+        WinnableStats::Instance().Record(pendingLoss_->drawMode, false);
+    }
     GameHistory::Instance().Add(*pendingLoss_);
     pendingLoss_.reset();
+    pendingLossWinnable_ = false;
 }
 
 GameHistory::Game GameControl::HistoryRow(bool won) const {

@@ -82,7 +82,8 @@ void GameControl::SaveHistory() {
     save.Save(kTypeKey, std::to_string(static_cast<int>(gameType)));
     save.Save(kDateKey, DateText(gameDateTime));
     save.Save(kCardModeKey, std::to_string(drawCount));
-    save.Save(kDealKey, dealNumber_ > 0 ? std::to_string(dealNumber_) + " " + std::to_string(dealGrade_) : "");
+    save.Save(kDealKey,
+              dealNumber_ > 0 ? std::to_string(dealNumber_) + " " + std::to_string(dealGrade_) : "");
     group.Commit();
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 
-void SolvableData::Start() { StartTask(LoadTables()); }
+void SolvableData::Start() {
+    StartTask(LoadTables());
+}
 
 std::vector<std::string> SolvableData::SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -59,8 +61,8 @@ platform::FrameTask SolvableData::LoadTables() {
     loaded_ = true;
 }
 
-std::optional<CardSolvableRound> SolvableData::FirstDealable(const std::vector<std::string>& table, size_t index,
-                                                             const char* tableName) {
+std::optional<CardSolvableRound> SolvableData::FirstDealable(const std::vector<std::string>& table,
+                                                             size_t index, const char* tableName) {
     for (size_t tried = 0; tried < table.size(); ++tried) {
         const size_t at = (index + tried) % table.size();
         if (auto round = CardSolvableRound::Parse(table[at])) {
@@ -121,7 +123,8 @@ std::vector<SolvableData::RoundMeta> SolvableData::ParseMeta(const std::string& 
     }
     const size_t missing = rows.size() < lines + 1 ? lines + 1 - std::max<size_t>(rows.size(), 1) : 0;
     if (damaged + missing > 0) {
-        platform::Log::Warning("a deal table's sidecar lacks or cannot read " + std::to_string(damaged + missing) +
+        platform::Log::Warning("a deal table's sidecar lacks or cannot read " +
+                               std::to_string(damaged + missing) +
                                " rows; those deals are not dealt as proven ones");
     }
     return meta;

@@ -33,7 +33,8 @@ public:
 
     // A deal picked at random from the ordinary table; nullopt while it holds no dealable line.
     std::optional<CardSolvableRound> GetRandomtRound();
-    // The daily table's deal at index (wrapped past the table's end); nullopt while it holds no dealable line.
+    // The daily table's deal at index (wrapped past the table's end); nullopt while it holds no dealable
+    // line.
     std::optional<CardSolvableRound> GetDailyRound(int index);
     // The ordinary table's line at index with its proven stock order; nullopt when the line or its stock
     // cannot be dealt.

@@ -27,7 +27,8 @@ public:
         int grade = 0;
     };
 
-    WinnableDeals(const SolvableData& tables, platform::Preferences& prefs) : tables_(tables), prefs_(prefs) {}
+    WinnableDeals(const SolvableData& tables, platform::Preferences& prefs)
+        : tables_(tables), prefs_(prefs) {}
 
     // The lines that may be dealt in the draw mode (0-based), in table order.
     std::vector<size_t> Eligible(int drawCount) const;

@@ -379,18 +379,19 @@ UIOption* OptionScreens::Build(platform::SceneManager& scene, platform::SceneObj
     ui->uiSound = AddSwitch(AddRow(box, "SoundRow", "UI-Icon-Sound-On", "Sound", leftX, y, columnW, rowH),
                             "uiSound", columnW);
     y -= pitch;
-    ui->uiDraw3 =
-        AddSwitch(AddRow(box, "Draw3Row", "UI-Icon-Game", "Draw 3", leftX, y, columnW, rowH), "uiDraw3", columnW);
+    ui->uiDraw3 = AddSwitch(AddRow(box, "Draw3Row", "UI-Icon-Game", "Draw 3", leftX, y, columnW, rowH),
+                            "uiDraw3", columnW);
     y -= pitch;
-    ui->uiHint =
-        AddSwitch(AddRow(box, "HintRow", "UI-Icon-Hint", "Auto Hint", leftX, y, columnW, rowH), "uiHint", columnW);
+    ui->uiHint = AddSwitch(AddRow(box, "HintRow", "UI-Icon-Hint", "Auto Hint", leftX, y, columnW, rowH),
+                           "uiHint", columnW);
     y -= pitch;
-    ui->uiLeftHand = AddSwitch(AddRow(box, "LeftHandRow", "UI-Icon-Hand", "Left-Handed", leftX, y, columnW, rowH),
-                               "uiLeftHand", columnW);
+    ui->uiLeftHand =
+        AddSwitch(AddRow(box, "LeftHandRow", "UI-Icon-Hand", "Left-Handed", leftX, y, columnW, rowH),
+                  "uiLeftHand", columnW);
     y -= pitch;
     ui->uiWinnable = AddSwitch(
-        AddRow(box, "WinnableRow", "UI-Icon-Trophy", "Winnable Deals Only", leftX, y, columnW, rowH), "uiWinnable",
-        columnW);
+        AddRow(box, "WinnableRow", "UI-Icon-Trophy", "Winnable Deals Only", leftX, y, columnW, rowH),
+        "uiWinnable", columnW);
     y -= pitch;
     const std::string names[3] = {"uiPortrait", "uiLandscape", "uiAuto"};
     const std::string captions[3] = {"Portrait", "Landscape", "Auto"};

@@ -52,8 +52,9 @@ struct StatsGeometry {
     float rowHeight;
     float rowPitch;
 };
-constexpr StatsGeometry kTallStats{660, 900, 62, 66};
-constexpr StatsGeometry kWideStats{760, 700, 42, 46};
+constexpr StatsGeometry kTallStats{660, 966, 62, 66};
+// Nine rows in the landscape height: closer together.
+constexpr StatsGeometry kWideStats{760, 700, 38, 41};
 // The page tabs under the header; each layout's copy has a group of its own.
 constexpr float kTabWidth = 250;
 constexpr float kTabHeight = 64;
@@ -351,6 +352,9 @@ UIStatistics* ResultScreens::BuildStatistics(platform::SceneManager& scene, plat
         {"Cumulative Score",
          "CumulativeScore",
          {&ui->uiTotalCumulativeScore, &ui->uiDraw1CumulativeScore, &ui->uiDraw3CumulativeScore}},
+        {"Winnable Deals Won",
+         "WinnableWon",
+         {&ui->uiTotalWinnableWon, &ui->uiDraw1WinnableWon, &ui->uiDraw3WinnableWon}},
     };
     const std::array<const char*, 3> prefixes = {"uiTotal", "uiDraw1", "uiDraw3"};
     float y = headingY - (landscape ? 42 : 56);

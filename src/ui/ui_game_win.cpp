@@ -20,6 +20,7 @@
 #include "stats/score_stats.h"
 #include "stats/stats.h"
 #include "stats/total_stats.h"
+#include "stats/winnable_stats.h"
 #include "ui/ui_control.h"
 
 #include <algorithm>
@@ -165,6 +166,9 @@ void UIGameWin::RecordWin() {
     GameHistory::Instance().Add(
         control != nullptr ? control->HistoryRow(true)
                            : GameHistory::EndedNow(mode, daily, 0, true, won.score, won.moves, won.seconds));
+    if (control != nullptr && control->DealNumber() > 0) {
+        WinnableStats::Instance().Record(mode, true);
+    }
     group.Commit();
     const int currentStatus = -1 + DaysWithScore(scores.Get7DaysTopScore());
 

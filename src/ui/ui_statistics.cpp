@@ -11,6 +11,7 @@
 #include "stats/game_history.h"
 #include "stats/total_stats.h"
 #include "ui/ui_history_chart.h"
+#include "stats/winnable_stats.h"
 
 #include <string>
 
@@ -116,6 +117,10 @@ void UIStatistics::SetStats() {
     Fill({uiDraw3GamesPlayed, uiDraw3GamesWon, uiDraw3WiningStreak, uiDraw3WinPercentage, uiDraw3BestMoves,
           uiDraw3BestTime, uiDraw3BestScore, uiDraw3CumulativeScore},
          totals.GetDraw3Stats());
+    const WinnableStats& winnable = WinnableStats::Instance();
+    SetText(uiTotalWinnableWon, winnable.WinShare(0));
+    SetText(uiDraw1WinnableWon, winnable.WinShare(1));
+    SetText(uiDraw3WinnableWon, winnable.WinShare(3));
     if (uiHistoryChart != nullptr && showsHistory_) {
         uiHistoryChart->Show(GameHistory::Instance().Games());
     }
@@ -138,6 +143,7 @@ void UIStatistics::OnResetBtn() {
             // The figures and the history they summarise go together.
             platform::Preferences::Transaction group(platform::Engine::Current().Prefs());
             TotalStats::Instance().ResetData();
+            WinnableStats::Instance().ResetData();
             GameHistory::Instance().Clear();
             group.Commit();
             SetStats();

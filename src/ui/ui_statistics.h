@@ -13,8 +13,8 @@ class GameControl;
 class UIHistoryChart;
 
 // The statistics screen: on its first page the lifetime figures of all games, of draw-one and of draw-three
-// games in three columns; on its second the chart of the results history. A reset wipes both after a yes/no
-// question. The game menu box opens it, on the first page.
+// games in three columns, with the share won of proven winnable deals; on its second the chart of the
+// results history. A reset wipes both after a yes/no question. The game menu box opens it, on the first page.
 class UIStatistics : public UIDialog {
 public:
     // The controller of the table; filled when the scene is built.
@@ -52,6 +52,10 @@ public:
     platform::Label* uiDraw3BestTime = nullptr;
     platform::Label* uiDraw3BestScore = nullptr;
     platform::Label* uiDraw3CumulativeScore = nullptr;
+    // The share won of proven winnable deals: all, draw one, draw three.
+    platform::Label* uiTotalWinnableWon = nullptr;
+    platform::Label* uiDraw1WinnableWon = nullptr;
+    platform::Label* uiDraw3WinnableWon = nullptr;
 
     // The two page tabs (one group: one is on), the pages they show, and the chart on the second.
     platform::Toggle* uiSummaryTab = nullptr;

@@ -21,11 +21,11 @@ std::string UITop::DealText(int number, int grade) {
 }
 
 void UITop::Start() {
-    listener_ = platform::Engine::Current().Messenger().AddListener<int, int>(
-        MessageDefine::ShowDealMessage, [this](int number, int grade) {
-            dealNumber_ = number;
-            dealGrade_ = grade;
-        });
+    listener_ = platform::Engine::Current().Messenger().AddListener<int, int>(MessageDefine::ShowDealMessage,
+                                                                              [this](int number, int grade) {
+                                                                                  dealNumber_ = number;
+                                                                                  dealGrade_ = grade;
+                                                                              });
 }
 
 void UITop::OnDestroy() {

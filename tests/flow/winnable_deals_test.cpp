@@ -5,9 +5,11 @@
 #include "harness/flow_harness.h"
 #include "harness/headless_game.h"
 #include "harness/table_harness.h"
+#include "platform/ui/label.h"
 #include "settings/game_setting.h"
 #include "table/card_base.h"
 #include "table/card_slot.h"
+#include "ui/ui_top.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,8 @@ std::string ColumnsAsDealString(const harness::TableHarness& table) {
     std::string text;
     for (int pile = 7; pile <= 13; ++pile) {
         for (const CardBase* card : table.Pile(pile)->cardStack) {
-            text += std::to_string(CardSolvableItem::SuitCode(card->suit)) + "-" + std::to_string(card->rank) + " ";
+            text += std::to_string(CardSolvableItem::SuitCode(card->suit)) + "-" +
+                    std::to_string(card->rank) + " ";
         }
         text.back() = pile < 13 ? '|' : ' ';
     }
@@ -143,13 +146,44 @@ TEST_F(WinnableDealsTest, OffDealsAsBefore) {
     EXPECT_FALSE(table.Game().Engine().Prefs().HasKey("WinnableDeals_Next_1"));
 }
 
+// A proven deal resumed at the next start keeps its number and grade, and the top bar names it; a restart
+// deals the same stock again.
+TEST_F(WinnableDealsTest, AResumedOrRestartedDealIsStillTheProvenOne) {
+    table.Control().StartNewGame();
+    ASSERT_TRUE(flow.WaitUntilFree());
+    const int number = table.Control().DealNumber();
+    const int grade = table.Control().DealGrade();
+    ASSERT_GT(number, 0);
+    const std::string stock = StockAsPieces(table);
+    table.Settle();
+    table.PressStock();
+    table.Settle();
+    table.Game().PressBack(); // the quit question; leaving saves
+    table.Reboot();
+    table.Game().Step(2);
+    ASSERT_TRUE(flow.WaitUntilFree());
+    EXPECT_EQ(table.Control().DealNumber(), number);
+    EXPECT_EQ(table.Control().DealGrade(), grade);
+    table.Game().StepSeconds(0.1);
+    const UITop* bar = table.Game().Engine().Scenes().FindObjectOfType<UITop>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->uiDeal->Text(), UITop::DealText(number, grade));
+    EXPECT_NE(bar->uiDeal->Text().find(std::to_string(number)), std::string::npos);
+
+    table.Control().RestartGame();
+    ASSERT_TRUE(flow.WaitUntilFree());
+    EXPECT_EQ(StockAsPieces(table), stock) << "the stock comes back in the order the solver won";
+    EXPECT_EQ(table.Control().DealNumber(), number);
+}
+
 TEST(RoundMetaTest, DamagedRowsStayEmptyAndTheOthersAreRead) {
-    const std::string header = "line\tdraw_one\tdraw_three_won\tdraw_three_orders\tdraw_three_fraction\teffort\t"
-                               "grade\tdraw_three_stock\n";
+    const std::string header =
+        "line\tdraw_one\tdraw_three_won\tdraw_three_orders\tdraw_three_fraction\teffort\t"
+        "grade\tdraw_three_stock\n";
     const std::string text = header + "1\twon\t32\t32\t1.000\t408\t3\t0-1 0-2\r\n" + // read
-                             "7\twon\t32\t32\t1.000\t408\t3\t0-1\n" +               // wrong line number
-                             "3\twon\t32\t32\t1.000\t408\t9\t0-1\n" +               // grade out of range
-                             "4\twon\t32\t32\n";                                    // too few columns
+                             "7\twon\t32\t32\t1.000\t408\t3\t0-1\n" +                // wrong line number
+                             "3\twon\t32\t32\t1.000\t408\t9\t0-1\n" +                // grade out of range
+                             "4\twon\t32\t32\n";                                     // too few columns
     const auto meta = SolvableData::ParseMeta(text, 5);
     ASSERT_EQ(meta.size(), 5u);
     EXPECT_EQ(meta[0].grade, 3);

@@ -40,8 +40,8 @@ TEST_F(GameSettingTest, FreshInstallReadsTheDefaults) {
 TEST_F(GameSettingTest, APlayerFromBeforeTheSwitchKeepsTheDealsTheyKnew) {
     struct Case {
         const char* what;
-        bool played;     // settings stored by an earlier version
-        int stored;      // winnableOnly as stored, -1 for none
+        bool played; // settings stored by an earlier version
+        int stored;  // winnableOnly as stored, -1 for none
         int read;
     };
     const Case cases[] = {

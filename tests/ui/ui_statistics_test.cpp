@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 #include "stats/game_history.h"
 #include "stats/total_stats.h"
+#include "stats/winnable_stats.h"
 #include "ui/ui_bottom.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/toggle.h"
@@ -34,6 +35,7 @@ Figures Zeros() {
         }
         figures[std::string(column) + "WinPercentage"] = "0%";
         figures[std::string(column) + "BestTime"] = "--:--";
+        figures[std::string(column) + "WinnableWon"] = "-";
     }
     return figures;
 }
@@ -61,9 +63,10 @@ protected:
         }
         return figures;
     }
-    // One draw-one win of 95 moves in 187 s, two draw-one losses and five draw-three losses; the win and
-    // one loss are in the results history.
+    // One draw-one win of 95 moves in 187 s (a proven deal), two draw-one losses and five draw-three
+    // losses; the win and one loss are in the results history.
     void RecordGames() {
+        WinnableStats::Instance().Record(1, true);
         GameHistory::Instance().Add(GameHistory::EndedNow(1, false, 12, true, 1320, 95, 187));
         GameHistory::Instance().Add(GameHistory::EndedNow(1, false, 0, false, 40, 12, 60));
         TotalStats& totals = TotalStats::Instance();
@@ -77,7 +80,7 @@ protected:
     harness::TableHarness table;
 };
 
-TEST_F(UIStatisticsTest, ShowsTheTwentyFourFigures) {
+TEST_F(UIStatisticsTest, ShowsTheTwentySevenFigures) {
     Open();
     EXPECT_EQ(Shown(), Zeros()) << "no games yet";
     menu_taps::Tap(table, "uiConfirmBtn");
@@ -100,11 +103,13 @@ TEST_F(UIStatisticsTest, ShowsTheTwentyFourFigures) {
                                             {"uiDraw1BestTime", "03:07"},
                                             {"uiDraw1BestScore", "1320"},
                                             {"uiDraw1CumulativeScore", "1320"},
-                                            {"uiDraw3GamesPlayed", "5"}}) {
+                                            {"uiDraw3GamesPlayed", "5"},
+                                            {"uiTotalWinnableWon", "100%"},
+                                            {"uiDraw1WinnableWon", "100%"}}) {
         expected[name] = text;
     }
     EXPECT_EQ(Shown(), expected);
-    EXPECT_EQ(expected.size(), 24u);
+    EXPECT_EQ(expected.size(), 27u);
 }
 
 TEST_F(UIStatisticsTest, ResetAsksAndOnlyYesWipesTheFigures) {

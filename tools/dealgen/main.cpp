@@ -289,7 +289,8 @@ int main(int argc, char** argv) {
         if (!addStocks()) {
             return 1;
         }
-        std::printf("dealgen: stock orders of both tables, %d threads, %.1f s\n", settings.threads, elapsed());
+        std::printf("dealgen: stock orders of both tables, %d threads, %.1f s\n", settings.threads,
+                    elapsed());
         return 0;
     }
 

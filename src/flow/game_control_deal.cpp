@@ -223,7 +223,18 @@ void GameControl::StartDailyGame(platform::DateTime dt) {
         dayOfYear += platform::DateTime::DaysInMonth(dt.year, month);
     }
     SolvableData& tables = SolvableData::Instance();
-    std::optional<CardSolvableRound> round = tables.GetDailyRound(dayOfYear);
+    // Winnable deals only: the day's tableau with the stock order the solver won, the same for every
+    // player (it wins in both draw modes).
+    std::optional<CardSolvableRound> round;
+    if (GameSetting::Instance().winnableOnly == 1) {
+        round = tables.GetProvenDailyRound(dayOfYear);
+        if (!round) {
+            platform::Log::Warning("[GameControl] the day's deal has no proven stock order; it is shuffled");
+        }
+    }
+    if (!round) {
+        round = tables.GetDailyRound(dayOfYear);
+    }
     TalkingGameStats& stats = TalkingGameStats::Instance();
     stats.NewGame(MissionName());
     stats.PlayDailyGame();

@@ -1043,7 +1043,9 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
     // The budget is checked between states, so a paused search carries on exactly where it stopped.
     while (!frames_.empty()) {
         if (states >= maxStates ||
-            (maxSeconds > 0 && (states & 0x3fff) == 0 && states > 0 && stopwatch.Seconds() > maxSeconds)) {
+            (maxSeconds > 0 && (states & 0x3fff) == 0 && states > 0 && stopwatch.Seconds() > maxSeconds) ||
+            ((states & 0x3ff) == 0 && limits_.cancel != nullptr &&
+             limits_.cancel->load(std::memory_order_relaxed))) {
             break;
         }
         Frame& frame = frames_.back();

@@ -5,6 +5,7 @@
 #include "solver/transposition_table.h"
 #include "solver/verdict.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
         std::uint64_t orderSeed = 0; // 0: the usual move order; otherwise moves are shuffled from this seed
         bool markLosses = false;     // marks in the table the states proven lost, for later runs
         bool testDeadEnd = true;     // tests the start for cards that can never move (once per position)
+        const std::atomic<bool>* cancel = nullptr; // set by another thread: stop soon, verdict unknown
     };
 
     // What one run found.

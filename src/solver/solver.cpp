@@ -19,7 +19,10 @@ Verdict Solver::Advance(Line& line, std::uint64_t states, double seconds, const 
     // A winnable position the usual move order gets lost in is often won at once in another order, so many
     // short searches in shuffled orders come first. Only a search that runs to its end proves a loss; the
     // states the short ones proved lost the full one need not search again.
-    while (!line.full && verdict == Verdict::unknown) {
+    auto cancelled = [&] {
+        return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
+    };
+    while (!line.full && verdict == Verdict::unknown && !cancelled()) {
         const bool testDeadEnd = line.attempt == 0;
         const bool shortOne =
             line.attempt < options.restarts && line.states + options.restartStates <= line.shortStates &&
@@ -34,7 +37,8 @@ Verdict Solver::Advance(Line& line, std::uint64_t states, double seconds, const 
                               options.pruning,
                               shortOne ? static_cast<std::uint64_t>(line.attempt) : 0,
                               shortOne,
-                              testDeadEnd};
+                              testDeadEnd,
+                              options.cancel};
         if (!shortOne) {
             line.full = true;
             limits.maxStates = states - (line.states - before);
@@ -46,7 +50,7 @@ Verdict Solver::Advance(Line& line, std::uint64_t states, double seconds, const 
             result.moves = std::move(outcome.moves);
         }
     }
-    if (line.full && verdict == Verdict::unknown && line.states - before < states) {
+    if (line.full && verdict == Verdict::unknown && line.states - before < states && !cancelled()) {
         Search::Outcome outcome = line.search.Continue(states - (line.states - before), secondsLeft());
         line.states += outcome.states;
         verdict = outcome.verdict;
@@ -69,7 +73,10 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
     auto secondsLeft = [&] {
         return options.maxSeconds <= 0 ? 0.0 : std::max(options.maxSeconds - stopwatch.Seconds(), 1e-9);
     };
-    auto outOfTime = [&] { return options.maxSeconds > 0 && stopwatch.Seconds() >= options.maxSeconds; };
+    auto outOfTime = [&] {
+        return (options.maxSeconds > 0 && stopwatch.Seconds() >= options.maxSeconds) ||
+               (options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed));
+    };
     // The short searches take at most this share of the budget.
     constexpr double kRestartShare = 0.3;
     // One run per short search and the full one.

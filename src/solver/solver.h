@@ -6,6 +6,7 @@
 #include "solver/transposition_table.h"
 #include "solver/verdict.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
         // together they take at most 30% of maxStates and of maxSeconds.
         int restarts = 1000;
         std::uint64_t restartStates = 1000;
+        // Another thread may set it to stop the search soon (within about a thousand states) with an
+        // unknown verdict: a newer position makes this one's answer useless.
+        const std::atomic<bool>* cancel = nullptr;
     };
 
     // The answer for one position.

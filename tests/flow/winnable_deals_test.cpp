@@ -176,6 +176,30 @@ TEST_F(WinnableDealsTest, AResumedOrRestartedDealIsStillTheProvenOne) {
     EXPECT_EQ(table.Control().DealNumber(), number);
 }
 
+// The daily challenge deals the day's tableau with its proven stock order, the same in both draw modes, and
+// a restart replays it.
+TEST_F(WinnableDealsTest, TheDailyDealIsTheDaysTableauWithItsProvenStock) {
+    const SolvableData& tables = SolvableData::Instance();
+    platform::DateTime day;
+    day.year = 2027;
+    day.month = 2;
+    day.day = 3; // day 34 of the year
+    for (const int mode : {1, 3}) {
+        GameSetting::Instance().cardMode = mode;
+        table.Control().StartDailyGame(day);
+        ASSERT_TRUE(flow.WaitUntilFree());
+        EXPECT_EQ(ColumnsAsDealString(table), tables.dailyRoundList[34]) << "mode " << mode;
+        EXPECT_EQ(StockAsPieces(table), tables.dailyMetaList[34].stock) << "mode " << mode;
+        EXPECT_EQ(table.Control().DrawCount(), mode);
+        table.Settle();
+        table.PressStock();
+        table.Settle();
+        table.Control().RestartGame();
+        ASSERT_TRUE(flow.WaitUntilFree());
+        EXPECT_EQ(StockAsPieces(table), tables.dailyMetaList[34].stock) << "a restart replays it";
+    }
+}
+
 TEST(RoundMetaTest, DamagedRowsStayEmptyAndTheOthersAreRead) {
     const std::string header =
         "line\tdraw_one\tdraw_three_won\tdraw_three_orders\tdraw_three_fraction\teffort\t"

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -318,6 +321,42 @@ TEST(SolverTest, StockCardsThatCanNeverMoveCountInTheDeadEndTest) {
          Verdict::won},
     };
     ExpectDeadEndVerdicts(table, cases);
+}
+
+// The game asks about one position at a time and drops a search when the player moves on: a cancel set
+// before or during a search ends it with an unknown verdict.
+TEST(SolverTest, ACancelledSearchEndsUnknown) {
+    const auto deal = solver::DealGenerator(17).Make(0);
+    const Position position = Position::FromDeal(deal.tableau, deal.stock, 3);
+    Solver engine(18);
+    std::atomic<bool> cancel{true};
+    Solver::Options options;
+    options.cancel = &cancel;
+    const auto before = engine.Solve(position, options);
+    EXPECT_EQ(before.verdict, Verdict::unknown);
+    EXPECT_LT(before.states, 5000u);
+
+    // Without pruning and with no budget to speak of, only the cancel can end this search.
+    cancel = false;
+    options.pruning = false;
+    options.maxStates = std::uint64_t{1} << 60;
+    Solver::Result during;
+    std::thread worker([&] { during = engine.Solve(position, options); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    cancel = true;
+    worker.join();
+    EXPECT_EQ(during.verdict, Verdict::unknown);
+    EXPECT_GT(during.states, 0u);
+
+    cancel = false;
+    Solver::Options plain;
+    plain.maxStates = 200000;
+    options = plain;
+    options.cancel = &cancel;
+    const auto after = engine.Solve(position, options);
+    const auto fresh = Solver(18).Solve(position, plain);
+    EXPECT_EQ(after.verdict, fresh.verdict) << "a cancelled engine answers the next position as a fresh one";
+    EXPECT_EQ(after.states, fresh.states);
 }
 
 TEST(SolverTest, ReportsMalformedPositions) {

@@ -18,4 +18,7 @@ struct MessageDefine {
     // The shown game's proven deal: its number in the ordinary table (an int, 0 for none) and its
     // difficulty, 1 to 5 (an int).
     static constexpr const char* ShowDealMessage = "ShowDealMessage";
+    // What the table knows of whether the game can still be won (an int: 0 nothing to show, 1 not known
+    // yet, 2 winnable, 3 no longer winnable).
+    static constexpr const char* ShowWinSignalMessage = "ShowWinSignalMessage";
 };

@@ -44,6 +44,9 @@ public:
     // the seconds it may sleep instead (more than a frame): the wait then ends when input or a window event
     // arrives or that time is up, whichever comes first.
     virtual FrameWait WaitForNextFrame(int targetFrameRate, double idleSeconds) = 0;
+    // Ends a sleep of WaitForNextFrame early, as input would; safe to call from any thread (a worker whose
+    // result the next frame should show). A backend whose frames never sleep ignores it.
+    virtual void Wake() {}
     // Whether anyone can see the window; while nobody can (minimised, hidden) nothing is drawn.
     virtual bool Visible() const { return true; }
     // Shows a frame.

@@ -83,7 +83,7 @@ void Engine::SetPaused(bool paused) {
 }
 
 double Engine::IdleSeconds(bool moving) const {
-    if (moving || frameRequested_ || animations_.Count() > 0 || input_.PointerHeld() ||
+    if (moving || frameRequested_ || frameRequestedElsewhere_.load() || animations_.Count() > 0 || input_.PointerHeld() ||
         input_.AnyInputThisFrame() || fetch_.HasPending() || quitRequested_ || targetFrameRate_ <= 0) {
         return 0;
     }
@@ -92,8 +92,16 @@ double Engine::IdleSeconds(bool moving) const {
     return due > 1.0 / targetFrameRate_ ? due : 0;
 }
 
+void Engine::RequestFrameFromAnyThread() {
+    // The flag covers a request made before the sleep begins, the wake one made during it.
+    frameRequestedElsewhere_.store(true);
+    backend_->Wake();
+}
+
 void Engine::Frame() {
-    const Backend::FrameWait wait = backend_->WaitForNextFrame(targetFrameRate_, idleSeconds_);
+    // A request from another thread that came after the last frame's look ends this wait at once.
+    const double idle = frameRequestedElsewhere_.exchange(false) ? 0 : idleSeconds_;
+    const Backend::FrameWait wait = backend_->WaitForNextFrame(targetFrameRate_, idle);
     frameRequested_ = false;
     const auto workStart = std::chrono::steady_clock::now();
     const Backend::Events events = backend_->PollEvents(input_);

@@ -18,6 +18,7 @@
 #include "platform/ui/ui_event_system.h"
 #include "platform/ui/ui_renderer.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,6 +96,9 @@ public:
     // Asks for the next frame at the usual rate even if nothing else needs it: for a component that
     // watches something over time in its Update. Holds for one frame; ask again each frame.
     void RequestFrame() { frameRequested_ = true; }
+    // The same from any thread: a worker that has a result for the game wakes a sleeping engine, and the
+    // next frame runs at once.
+    void RequestFrameFromAnyThread();
     // The longest the engine sleeps at a time when nothing is due; a safety net for watchers that did not
     // ask for frames.
     static constexpr double kLongestSleepSeconds = 1.0;
@@ -151,6 +155,7 @@ private:
     int exitCode_ = 0;
     bool paused_ = false;
     bool frameRequested_ = false;
+    std::atomic<bool> frameRequestedElsewhere_{false};
     double idleSeconds_ = 0;
 };
 

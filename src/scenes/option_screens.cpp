@@ -371,9 +371,9 @@ UIOption* OptionScreens::Build(platform::SceneManager& scene, platform::SceneObj
     const float columnW = design.landscape ? (w - 60) / 2 : w - 60;
     const float leftX = design.landscape ? -(columnW / 2 + 10) : 0;
     const float rightX = design.landscape ? columnW / 2 + 10 : 0;
-    // Landscape has five switches over the orientation row in its height: lower rows, closer together.
-    const float rowH = design.landscape ? 64 : kRowHeight;
-    const float pitch = design.landscape ? 70 : kRowPitch;
+    // Six switches and four choosers in the height of either design: lower rows, closer together.
+    const float rowH = design.landscape ? 64 : 70;
+    const float pitch = design.landscape ? 70 : 76;
     float y = h / 2 - kHeaderHeight - 20 - rowH / 2;
 
     ui->uiSound = AddSwitch(AddRow(box, "SoundRow", "UI-Icon-Sound-On", "Sound", leftX, y, columnW, rowH),
@@ -393,6 +393,12 @@ UIOption* OptionScreens::Build(platform::SceneManager& scene, platform::SceneObj
         AddRow(box, "WinnableRow", "UI-Icon-Trophy", "Winnable Deals Only", leftX, y, columnW, rowH),
         "uiWinnable", columnW);
     y -= pitch;
+    // Landscape gives it the fifth place of the choosers' column.
+    platform::SceneObject* signalRow = nullptr;
+    if (!design.landscape) {
+        signalRow = AddRow(box, "WinSignalRow", "UI-Icon-Hint", "Win Signal", leftX, y, columnW, rowH);
+        y -= pitch;
+    }
     const std::string names[3] = {"uiPortrait", "uiLandscape", "uiAuto"};
     const std::string captions[3] = {"Portrait", "Landscape", "Auto"};
     if (design.landscape) {
@@ -455,6 +461,11 @@ UIOption* OptionScreens::Build(platform::SceneManager& scene, platform::SceneObj
     ui->uiLanguageBtn = language;
     ui->uiLanguageSprite = UiBuilder::AddSprite(Child(language, "uiLanguageSprite", columnW / 2 - 104, 0),
                                                 "Flag_English", 60, 40, 4);
+    if (design.landscape) {
+        y -= pitch;
+        signalRow = AddRow(box, "WinSignalRow", "UI-Icon-Hint", "Win Signal", rightX, y, columnW, rowH);
+    }
+    ui->uiWinSignal = AddSwitch(signalRow, "uiWinSignal", columnW);
 
     // The foot: support mail, invite and quit, then the button that closes.
     const float footY = design.landscape ? -h / 2 + 70 : -h / 2 + 170;

@@ -82,7 +82,7 @@ platform::Label* AddFigure(platform::SceneObject* bar, const std::string& name, 
     return UiBuilder::AddLabel(valueGo, "0", 130, 34, 30, 2, true);
 }
 
-// The proven deal's number and grade, small and soft under the bar.
+// The proven deal's number and grade (or the win signal), small and soft under the bar.
 platform::Label* AddDealLabel(platform::SceneObject* bar, float y, float width) {
     platform::SceneObject* go = bar->CreateChild("uiDeal");
     go->SetLocalPosition({0, y});
@@ -159,6 +159,7 @@ UITop* TableBars::BuildTop(platform::SceneObject* top, bool landscape) {
             group->SetLocalPosition({10, ys[i]});
         }
         bar->uiDeal = AddDealLabel(top, -kSidePanelHeight / 2 - 18, kSidePanelWidth);
+        bar->uiSignal = AddDealLabel(top, -kSidePanelHeight / 2 - 46, kSidePanelWidth);
         return bar;
     }
     anchor->SetDesignPosition({0, kHalfHeight - kTopBarHeight / 2});
@@ -169,6 +170,9 @@ UITop* TableBars::BuildTop(platform::SceneObject* top, bool landscape) {
     bar->uiTime = AddFigure(top, "uiTime", "Time", "UI-Icon-Clock", 236);
     // In the gap between the top row of piles and the columns, which the table keeps under the bar.
     bar->uiDeal = AddDealLabel(top, -kTopBarHeight / 2 - 153, 400);
+    // At the right end of that gap, clear of a centred deal label.
+    bar->uiSignal = AddDealLabel(top, -kTopBarHeight / 2 - 153, 200);
+    bar->uiSignal->Object()->SetLocalPosition({250, -kTopBarHeight / 2 - 153});
     return bar;
 }
 

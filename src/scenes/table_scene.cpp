@@ -8,6 +8,7 @@
 #include "flow/game_control.h"
 #include "flow/table_keyboard.h"
 #include "flow/win_celebration.h"
+#include "flow/win_signal.h"
 #include "platform/engine.h"
 #include "platform/ui/key_navigator.h"
 #include "platform/ui/layout_poses.h"
@@ -140,6 +141,7 @@ GameControl* TableScene::Build(platform::SceneManager& scene) {
     control->keyboard = keyboard;
     // The open screens answer the keys the table leaves alone while they cover it.
     TableWidgets::BuildKeyNavigator(scene, root)->active = [screens] { return screens->CoversTable(); };
+    controlUi->AddComponent<WinSignal>()->control = control;
     control->uiAutoComplete = TableWidgets::BuildAutoComplete(scene, root);
     control->celebration = TableWidgets::BuildWinCelebration(scene, root);
     control->celebration->control = control;

@@ -82,6 +82,9 @@ void UIOption::Awake() {
     if (uiWinnable != nullptr) {
         uiWinnable->AddOnChange([this](bool) { OnWinnableChange(); });
     }
+    if (uiWinSignal != nullptr) {
+        uiWinSignal->AddOnChange([this](bool) { OnWinSignalChange(); });
+    }
     for (int i = 0; i < static_cast<int>(uiOrientation.size()); ++i) {
         if (uiOrientation[static_cast<size_t>(i)] != nullptr) {
             uiOrientation[static_cast<size_t>(i)]->AddOnChange([this, i](bool on) {
@@ -138,6 +141,7 @@ void UIOption::OnShow() {
         SetToggle(uiDraw3, settings.cardMode == 3);
         SetToggle(uiLeftHand, settings.leftHanded == 1);
         SetToggle(uiWinnable, settings.winnableOnly == 1);
+        SetToggle(uiWinSignal, settings.winSignal == 1);
         settingToggles_ = false;
     }
     SetCardBack();
@@ -193,6 +197,15 @@ void UIOption::OnWinnableChange() {
     const int value = ToggleValue(uiWinnable);
     if (value != settings.winnableOnly) {
         settings.winnableOnly = value;
+        settings.Save();
+    }
+}
+
+void UIOption::OnWinSignalChange() {
+    GameSetting& settings = GameSetting::Instance();
+    const int value = ToggleValue(uiWinSignal);
+    if (value != settings.winSignal) {
+        settings.winSignal = value;
         settings.Save();
     }
 }

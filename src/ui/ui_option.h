@@ -26,10 +26,9 @@ class UIControl;
 class UISelectLanguage;
 class UITipInvite;
 
-// The options screen: switches for sound, draw three, automatic hints, left-handed play and winnable deals
-// only, the three
-// orientation choices, previews of the backdrop, card back, face and language that open their choosers, and
-// support mail, invite and quit. Every switch takes effect and is saved the moment it changes.
+// The options screen: switches for sound, draw three, automatic hints, left-handed play, winnable deals
+// only and the win signal, the three orientation choices, previews of the backdrop, card back, face and
+// language that open their choosers, and support mail, invite and quit. Every switch takes effect and is saved the moment it changes.
 class UIOption : public UIDialog {
 public:
     // The support mailbox when the preferences name none (key kSupportMailKey).
@@ -50,6 +49,8 @@ public:
     platform::Toggle* uiLeftHand = nullptr;
     // New games only from the proven tables; takes effect at the next deal.
     platform::Toggle* uiWinnable = nullptr;
+    // Shows whether the game on the table can still be won.
+    platform::Toggle* uiWinSignal = nullptr;
     // The rows that open the choosers, and the three buttons at the foot.
     platform::SceneObject* uiBackdropBtn = nullptr;
     platform::SceneObject* uiCardBackBtn = nullptr;
@@ -87,6 +88,7 @@ public:
     void OnHintChange();
     void OnLeftHandChange();
     void OnWinnableChange();
+    void OnWinSignalChange();
     void OnOrientationChange(int orientation);
     // The buttons.
     void OnBackdropBtn();

@@ -20,7 +20,17 @@ std::string UITop::DealText(int number, int grade) {
     return text;
 }
 
+std::string UITop::SignalText(int state) {
+    if (state < 1 || state > 3) {
+        return "";
+    }
+    static constexpr const char* kDots[3] = {"[b4bcc8]", "[5ad469]", "[ff6a5a]"};
+    return std::string(kDots[state - 1]) + "\u25cf[-] " + Utils::GetLocalizationValue(kSignalNames[state - 1]);
+}
+
 void UITop::Start() {
+    signalListener_ = platform::Engine::Current().Messenger().AddListener<int>(
+        MessageDefine::ShowWinSignalMessage, [this](int state) { signal_ = state; });
     listener_ = platform::Engine::Current().Messenger().AddListener<int, int>(MessageDefine::ShowDealMessage,
                                                                               [this](int number, int grade) {
                                                                                   dealNumber_ = number;
@@ -29,8 +39,13 @@ void UITop::Start() {
 }
 
 void UITop::OnDestroy() {
-    if (listener_ != 0 && platform::Engine::Exists()) {
-        platform::Engine::Current().Messenger().RemoveListener(listener_);
+    if (!platform::Engine::Exists()) {
+        return;
+    }
+    for (const std::uint64_t id : {listener_, signalListener_}) {
+        if (id != 0) {
+            platform::Engine::Current().Messenger().RemoveListener(id);
+        }
     }
 }
 
@@ -49,5 +64,8 @@ void UITop::FixedUpdate() {
     // Composed again each step, so a change of language shows at once.
     if (uiDeal != nullptr) {
         uiDeal->SetText(DealText(dealNumber_, dealGrade_));
+    }
+    if (uiSignal != nullptr) {
+        uiSignal->SetText(SignalText(signal_));
     }
 }

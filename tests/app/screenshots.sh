@@ -251,6 +251,38 @@ for layout in P L; do
     { cat "$work/deal.txt"; echo "screenshot $out/$prefix-proven-deal.png"; } > "$work/proven-$layout.txt"
     run --window "$window" --data-dir "$work/proven-$layout" --script "$work/proven-$layout.txt"
 done
+# The win signal (switched on in the options, shown in both layouts): a winnable table, the move that loses
+# it with the offer to take the moves back, and a dead end's notice. The laid tables are no deal of the
+# table, so the deal before them is a free one (no deal label).
+for layout in P L; do
+    window=720x1280
+    [ "$layout" = L ] && window=1280x720
+    prefix=28
+    [ "$layout" = L ] && prefix=L28
+    {
+        cat "$work/free-deals.txt" "$work/deal.txt"
+        echo "button uiOptionBtn"
+        echo "wait 1"
+        echo "button uiWinSignal"
+        echo "wait 0.5"
+        echo "screenshot $out/$prefix-options-win-signal.png"
+        echo "button uiConfirm"
+        echo "wait 1"
+        echo "loadstate $(dirname "$0")/trap_table.json"
+        echo "wait 2"
+        echo "screenshot $out/$prefix-signal-winnable.png"
+        echo "dragcard C Q 12"
+        echo "wait 2"
+        echo "screenshot $out/$prefix-signal-lost-undo-offer.png"
+        echo "button uiConfirm"
+        echo "wait 2"
+        echo "screenshot $out/$prefix-signal-after-undo.png"
+        echo "loadstate $(dirname "$0")/dead_end_table.json"
+        echo "wait 2"
+        echo "screenshot $out/$prefix-no-more-moves.png"
+    } > "$work/signal-$layout.txt"
+    run --window "$window" --data-dir "$work/signal-$layout" --script "$work/signal-$layout.txt"
+done
 # The star rating prompt, the two-button rating prompt and the invitation prompt, in both layouts.
 for layout in P L; do
     window=720x1280

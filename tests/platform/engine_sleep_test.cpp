@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -34,6 +36,8 @@ public:
         return {kFrame, 0};
     }
     bool Visible() const override { return visible; }
+    void Wake() override { ++wakes; }
+    std::atomic<int> wakes{0};
 };
 
 // Waits in game time and notes when it woke, and counts fixed steps.
@@ -131,6 +135,22 @@ TEST_F(EngineSleepTest, WhatMovesOrWaitsForFramesKeepsTheEngineAwake) {
             EXPECT_EQ(backend->allowed[i], 0);
         }
     }
+}
+
+// A worker thread with a result for the game wakes a sleeping engine: the wait in progress ends (Wake) and
+// the next frame is not put off, then the engine sleeps again.
+TEST_F(EngineSleepTest, ARequestFromAnotherThreadEndsTheSleep) {
+    engine->Run(5);
+    ASSERT_GT(backend->allowed.back(), 0) << "idle before";
+    std::thread worker([this] { engine->RequestFrameFromAnyThread(); });
+    worker.join();
+    EXPECT_EQ(backend->wakes, 1);
+    backend->allowed.clear();
+    engine->Run(1);
+    ASSERT_EQ(backend->allowed.size(), 1u);
+    EXPECT_EQ(backend->allowed[0], 0);
+    engine->Run(3);
+    EXPECT_GT(backend->allowed.back(), 0) << "asleep again once the request was served";
 }
 
 TEST_F(EngineSleepTest, AHiddenWindowIsNotDrawnUntilItShowsAgain) {

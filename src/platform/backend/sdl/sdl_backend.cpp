@@ -494,6 +494,12 @@ Backend::FrameWait SdlBackend::WaitForNextFrame(int targetFrameRate, double idle
     return wait;
 }
 
+void SdlBackend::Wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 bool SdlBackend::Visible() const {
     return window_ != nullptr &&
            (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;

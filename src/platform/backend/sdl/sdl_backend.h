@@ -55,6 +55,8 @@ public:
     // Sleeps until the next frame at the target rate is due, or while idle until an event arrives, and
     // returns the real seconds since the last frame.
     FrameWait WaitForNextFrame(int targetFrameRate, double idleSeconds) override;
+    // Pushes an empty user event, which ends SDL_WaitEventTimeout; SDL_PushEvent is thread-safe.
+    void Wake() override;
     // False while the window is minimised or hidden.
     bool Visible() const override;
     // Whether input or a window event waits in the queue, for a frame loop the browser drives.

@@ -43,6 +43,7 @@ test: build
 bench: build
 	./build/$(PRESET)/bench/engine_bench
 	SOLITAIRE_DATA=build/$(PRESET)/data ./build/$(PRESET)/bench/table_bench
+	SOLITAIRE_DATA=build/$(PRESET)/data ./build/$(PRESET)/bench/win_signal_bench
 	./build/$(PRESET)/bench/solver_bench
 	./build/$(PRESET)/bench/decode_bench
 	bench/first_playable.sh build/$(PRESET)

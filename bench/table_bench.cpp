@@ -12,6 +12,8 @@
 #include "scenes/table_scene.h"
 #include "table/card_base.h"
 
+#include "dealt_table.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -22,34 +24,7 @@
 
 namespace {
 
-// A dealt table on a fresh data folder, its deal finished.
-struct DealtTable {
-    std::string folder = (std::filesystem::temp_directory_path() / "solitaire-table-bench").string();
-    platform::Engine engine;
-    GameControl* control = nullptr;
-
-    DealtTable()
-        : engine(std::make_unique<platform::HeadlessBackend>(),
-                 platform::EngineOptions{folder, std::getenv("SOLITAIRE_DATA") ? std::getenv("SOLITAIRE_DATA")
-                                                                               : ""}) {
-        platform::Log::SetMinimumLevel(platform::Log::Level::error);
-        TableScene::Register(engine.Scenes());
-        engine.Scenes().LoadScene(TableScene::kSceneName);
-        for (int i = 0; i < 10; ++i) {
-            engine.Frame();
-        }
-        Utils::SeedRandom(7);
-        control = engine.Scenes().FindObjectOfType<GameControl>();
-        control->StartNewGame();
-        for (int i = 0; i < 600 && control->AutoPlaying(); ++i) {
-            engine.Frame();
-        }
-    }
-    ~DealtTable() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-};
+using bench::DealtTable;
 
 void BM_TableIdleFrame(benchmark::State& state) {
     DealtTable table;

@@ -15,6 +15,8 @@
 #include "solver/move_checker.h"
 #include "solver/random.h"
 
+#include "dealt_table.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -118,7 +120,8 @@ double Percentile(std::vector<double> values, double share) {
         return 0;
     }
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
 // From handing a settled position over to the answer, as the frame would pick it up.
@@ -154,14 +157,16 @@ void BM_SignalAnswerTime(benchmark::State& state) {
             answered.wait(lock, [&] { return ready; });
             lock.unlock();
             const auto answer = worker.Take();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             won += answer && answer->verdict == solver::Verdict::won ? 1 : 0;
             lost += answer && answer->verdict == solver::Verdict::lost ? 1 : 0;
             peakMb = std::max(peakMb, ResidentMb() - before);
         }
     }
     const auto within = [&](double limit) {
-        return static_cast<double>(std::count_if(ms.begin(), ms.end(), [&](double m) { return m <= limit; })) /
+        return static_cast<double>(
+                   std::count_if(ms.begin(), ms.end(), [&](double m) { return m <= limit; })) /
                static_cast<double>(std::max<std::size_t>(ms.size(), 1));
     };
     state.counters["positions"] = static_cast<double>(ms.size());
@@ -175,32 +180,7 @@ void BM_SignalAnswerTime(benchmark::State& state) {
 }
 BENCHMARK(BM_SignalAnswerTime)->Arg(1)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A dealt table, as the table bench has it.
-struct DealtTable {
-    std::string folder = (std::filesystem::temp_directory_path() / "solitaire-signal-bench").string();
-    platform::Engine engine;
-    GameControl* control = nullptr;
-
-    DealtTable()
-        : engine(std::make_unique<platform::HeadlessBackend>(), platform::EngineOptions{folder, DataFolder()}) {
-        platform::Log::SetMinimumLevel(platform::Log::Level::error);
-        TableScene::Register(engine.Scenes());
-        engine.Scenes().LoadScene(TableScene::kSceneName);
-        for (int i = 0; i < 10; ++i) {
-            engine.Frame();
-        }
-        Utils::SeedRandom(7);
-        control = engine.Scenes().FindObjectOfType<GameControl>();
-        control->StartNewGame();
-        for (int i = 0; i < 600 && control->AutoPlaying(); ++i) {
-            engine.Frame();
-        }
-    }
-    ~DealtTable() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-};
+using bench::DealtTable;
 
 // The table's frame with nothing else running (range 0) and while the worker searches without end on
 // another core (range 1).
@@ -215,8 +195,9 @@ void BM_TableFrameDuringSearch(benchmark::State& state) {
         const auto start = solver::Position::FromDeal(
             *solver::DealString::Parse("0-6|3-12 0-1|3-3 1-5 0-2|0-7 0-10 2-12 3-10|1-9 3-1 1-7 3-7 3-11|"
                                        "1-6 3-4 0-5 3-13 2-3 2-13|0-9 1-8 1-11 0-8 2-9 3-5 2-6"),
-            *solver::DealString::ParseCards("2-4 1-13 0-3 1-2 3-6 0-4 0-13 2-5 2-11 0-12 1-4 2-8 3-2 1-12 2-2 1-3 "
-                                            "0-11 1-1 3-8 3-9 2-10 2-7 1-10 2-1"),
+            *solver::DealString::ParseCards(
+                "2-4 1-13 0-3 1-2 3-6 0-4 0-13 2-5 2-11 0-12 1-4 2-8 3-2 1-12 2-2 1-3 "
+                "0-11 1-1 3-8 3-9 2-10 2-7 1-10 2-1"),
             3);
         worker->Submit(1, start, endless);
     }

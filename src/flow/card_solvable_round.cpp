@@ -11,6 +11,26 @@ std::string_view Trim(std::string_view text) {
     const size_t last = text.find_last_not_of(" \t\r\n\v\f");
     return text.substr(first, last - first + 1);
 }
+
+// Reads the cards of a group split at spaces, each new to seen, onto cards; false at a bad or repeated piece.
+bool ReadCards(std::string_view group, std::set<std::pair<int, int>>& seen,
+               std::vector<CardSolvableItem>& cards) {
+    group = Trim(group);
+    while (!group.empty()) {
+        const size_t space = group.find(' ');
+        const std::string_view piece = group.substr(0, space);
+        group = space == std::string_view::npos ? std::string_view() : group.substr(space + 1);
+        if (piece.empty()) {
+            continue;
+        }
+        const auto card = CardSolvableItem::Parse(piece);
+        if (!card || !seen.insert({static_cast<int>(card->suit), card->rank}).second) {
+            return false;
+        }
+        cards.push_back(*card);
+    }
+    return true;
+}
 } // namespace
 
 std::optional<CardSolvableRound> CardSolvableRound::Parse(std::string_view line) {
@@ -19,21 +39,11 @@ std::optional<CardSolvableRound> CardSolvableRound::Parse(std::string_view line)
     size_t start = 0;
     while (true) {
         const size_t bar = line.find('|', start);
-        std::string_view group =
-            Trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
         std::vector<CardSolvableItem> column;
-        while (!group.empty()) {
-            const size_t space = group.find(' ');
-            const std::string_view piece = group.substr(0, space);
-            group = space == std::string_view::npos ? std::string_view() : group.substr(space + 1);
-            if (piece.empty()) {
-                continue;
-            }
-            const auto card = CardSolvableItem::Parse(piece);
-            if (!card || !seen.insert({static_cast<int>(card->suit), card->rank}).second) {
-                return std::nullopt;
-            }
-            column.push_back(*card);
+        if (!ReadCards(
+                line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start),
+                seen, column)) {
+            return std::nullopt;
         }
         round.cardList.push_back(std::move(column));
         if (bar == std::string_view::npos) {
@@ -60,19 +70,8 @@ bool CardSolvableRound::SetStock(std::string_view pieces) {
         }
     }
     std::vector<CardSolvableItem> stock;
-    pieces = Trim(pieces);
-    while (!pieces.empty()) {
-        const size_t space = pieces.find(' ');
-        const std::string_view piece = pieces.substr(0, space);
-        pieces = space == std::string_view::npos ? std::string_view() : pieces.substr(space + 1);
-        if (piece.empty()) {
-            continue;
-        }
-        const auto card = CardSolvableItem::Parse(piece);
-        if (!card || !seen.insert({static_cast<int>(card->suit), card->rank}).second) {
-            return false;
-        }
-        stock.push_back(*card);
+    if (!ReadCards(pieces, seen, stock)) {
+        return false;
     }
     if (seen.size() != 52 || stock.size() != 24) {
         return false;

@@ -49,7 +49,8 @@ void SolverWorker::Run(int tableBits) {
         request.options.cancel = &cancel_;
         const auto started = std::chrono::steady_clock::now();
         const solver::Solver::Result result = engine.Solve(request.position, request.options);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             // A search cancelled for a newer position has nothing to say.

@@ -93,7 +93,8 @@ TablePosition::Key TablePosition::KeyOf(const std::vector<CardSlot*>& piles) {
         if (piles[pile] != nullptr) {
             for (const CardBase* card : piles[pile]->cardStack) {
                 if (at < key.size()) {
-                    key[at++] = static_cast<std::uint8_t>(ToSolver(card).Index() | (card->IsFlip() ? 0x80 : 0));
+                    key[at++] =
+                        static_cast<std::uint8_t>(ToSolver(card).Index() | (card->IsFlip() ? 0x80 : 0));
                 }
             }
         }
@@ -114,8 +115,8 @@ bool TablePosition::NoUsefulMove(const solver::Position& position) {
         if (AnyUsefulMoveHere(checker.Current())) {
             return false;
         }
-        if (talon == 0 || (!checker.Apply({solver::Move::Kind::draw}) &&
-                           !checker.Apply({solver::Move::Kind::recycle}))) {
+        if (talon == 0 ||
+            (!checker.Apply({solver::Move::Kind::draw}) && !checker.Apply({solver::Move::Kind::recycle}))) {
             break;
         }
     }

@@ -71,7 +71,8 @@ void WinSignal::Update() {
         }
         if (!worker_) {
             platform::Engine& engine = platform::Engine::Current();
-            worker_ = std::make_unique<SolverWorker>(kTableBits, [&engine] { engine.RequestFrameFromAnyThread(); });
+            worker_ =
+                std::make_unique<SolverWorker>(kTableBits, [&engine] { engine.RequestFrameFromAnyThread(); });
         }
         solver::Solver::Options options;
         options.maxSeconds = kBudgetSeconds;

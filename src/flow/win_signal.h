@@ -31,7 +31,8 @@ public:
     static constexpr const char* kUndoOfferTip =
         "This game can no longer be won. Take back your moves to the last position that could still be won?";
     // Told when no useful move is left.
-    static constexpr const char* kNoMovesTip = "No more moves. Start a new game? No takes back moves instead.";
+    static constexpr const char* kNoMovesTip =
+        "No more moves. Start a new game? No takes back moves instead.";
 
     WinSignal();
     ~WinSignal() override;

@@ -83,8 +83,9 @@ void Engine::SetPaused(bool paused) {
 }
 
 double Engine::IdleSeconds(bool moving) const {
-    if (moving || frameRequested_ || frameRequestedElsewhere_.load() || animations_.Count() > 0 || input_.PointerHeld() ||
-        input_.AnyInputThisFrame() || fetch_.HasPending() || quitRequested_ || targetFrameRate_ <= 0) {
+    if (moving || frameRequested_ || frameRequestedElsewhere_.load() || animations_.Count() > 0 ||
+        input_.PointerHeld() || input_.AnyInputThisFrame() || fetch_.HasPending() || quitRequested_ ||
+        targetFrameRate_ <= 0) {
         return 0;
     }
     const double due = std::min(tasks_.SecondsUntilDue(), kLongestSleepSeconds);

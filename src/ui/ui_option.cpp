@@ -193,20 +193,18 @@ void UIOption::OnHintChange() {
 }
 
 void UIOption::OnWinnableChange() {
-    GameSetting& settings = GameSetting::Instance();
-    const int value = ToggleValue(uiWinnable);
-    if (value != settings.winnableOnly) {
-        settings.winnableOnly = value;
-        settings.Save();
-    }
+    StoreSwitch(uiWinnable, GameSetting::Instance().winnableOnly);
 }
 
 void UIOption::OnWinSignalChange() {
-    GameSetting& settings = GameSetting::Instance();
-    const int value = ToggleValue(uiWinSignal);
-    if (value != settings.winSignal) {
-        settings.winSignal = value;
-        settings.Save();
+    StoreSwitch(uiWinSignal, GameSetting::Instance().winSignal);
+}
+
+void UIOption::StoreSwitch(const platform::Toggle* toggle, int& setting) {
+    const int value = ToggleValue(toggle);
+    if (value != setting) {
+        setting = value;
+        GameSetting::Instance().Save();
     }
 }
 

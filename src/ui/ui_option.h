@@ -28,7 +28,8 @@ class UITipInvite;
 
 // The options screen: switches for sound, draw three, automatic hints, left-handed play, winnable deals
 // only and the win signal, the three orientation choices, previews of the backdrop, card back, face and
-// language that open their choosers, and support mail, invite and quit. Every switch takes effect and is saved the moment it changes.
+// language that open their choosers, and support mail, invite and quit. Every switch takes effect and is
+// saved the moment it changes.
 class UIOption : public UIDialog {
 public:
     // The support mailbox when the preferences name none (key kSupportMailKey).
@@ -122,6 +123,8 @@ protected:
 private:
     platform::FrameTask SetBackdropInDataPath(std::string fullPathName);
     platform::FrameTask DoSetOrientation();
+    // Stores a switch's state in its setting and saves, when it differs.
+    static void StoreSwitch(const platform::Toggle* toggle, int& setting);
     void RefreshChoosers();
 
     bool wired_ = false;

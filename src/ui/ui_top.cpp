@@ -25,7 +25,8 @@ std::string UITop::SignalText(int state) {
         return "";
     }
     static constexpr const char* kDots[3] = {"[b4bcc8]", "[5ad469]", "[ff6a5a]"};
-    return std::string(kDots[state - 1]) + "\u25cf[-] " + Utils::GetLocalizationValue(kSignalNames[state - 1]);
+    return std::string(kDots[state - 1]) + "\u25cf[-] " +
+           Utils::GetLocalizationValue(kSignalNames[state - 1]);
 }
 
 void UITop::Start() {

@@ -242,23 +242,17 @@ options_shots 20 > "$work/options.txt"
 run --data-dir "$work/options" --script "$work/options.txt"
 options_shots L20 > "$work/options-landscape.txt"
 run --window 1280x720 --data-dir "$work/options-landscape" --script "$work/options-landscape.txt"
-# A proven deal (winnable deals only, on for a new player) with its number and grade under the top bar.
-for layout in P L; do
-    window=720x1280
-    [ "$layout" = L ] && window=1280x720
-    prefix=27
-    [ "$layout" = L ] && prefix=L27
-    { cat "$work/deal.txt"; echo "screenshot $out/$prefix-proven-deal.png"; } > "$work/proven-$layout.txt"
-    run --window "$window" --data-dir "$work/proven-$layout" --script "$work/proven-$layout.txt"
-done
-# The win signal (switched on in the options, shown in both layouts): a winnable table, the move that loses
-# it with the offer to take the moves back, and a dead end's notice. The laid tables are no deal of the
-# table, so the deal before them is a free one (no deal label).
+# A proven deal, then the win signal (switched on in the options), in both layouts: a winnable table, the
+# move that loses it with the offer to take the moves back, and a dead end's notice. The laid tables are no
+# deal of the table, so the deal before them is a free one (no deal label).
 for layout in P L; do
     window=720x1280
     [ "$layout" = L ] && window=1280x720
     prefix=28
     [ "$layout" = L ] && prefix=L28
+    # A proven deal (winnable deals only, on for a new player) with its number and grade under the top bar.
+    { cat "$work/deal.txt"; echo "screenshot $out/${prefix%8}7-proven-deal.png"; } > "$work/proven-$layout.txt"
+    run --window "$window" --data-dir "$work/proven-$layout" --script "$work/proven-$layout.txt"
     {
         cat "$work/free-deals.txt" "$work/deal.txt"
         echo "button uiOptionBtn"

@@ -28,8 +28,10 @@ using State = WinSignal::State;
 // Four foundations up to the nines, and sixteen cards in play. One move (the queen of clubs onto the king
 // of diamonds) turns this winnable table into a lost one.
 std::map<int, std::string> TrapTable() {
-    return {{0, "AS+ 2S+ 3S+ 4S+ 5S+ 6S+ 7S+ 8S+ 9S+"}, {1, "AH+ 2H+ 3H+ 4H+ 5H+ 6H+ 7H+ 8H+ 9H+"},
-            {2, "AC+ 2C+ 3C+ 4C+ 5C+ 6C+ 7C+ 8C+ 9C+"}, {3, "AD+ 2D+ 3D+ 4D+ 5D+ 6D+ 7D+ 8D+ 9D+"},
+    return {{0, "AS+ 2S+ 3S+ 4S+ 5S+ 6S+ 7S+ 8S+ 9S+"},
+            {1, "AH+ 2H+ 3H+ 4H+ 5H+ 6H+ 7H+ 8H+ 9H+"},
+            {2, "AC+ 2C+ 3C+ 4C+ 5C+ 6C+ 7C+ 8C+ 9C+"},
+            {3, "AD+ 2D+ 3D+ 4D+ 5D+ 6D+ 7D+ 8D+ 9D+"},
             {7, "TC+"},
             {8, "TS- QC+"},
             {9, "QH- TD- JH+"},
@@ -136,8 +138,9 @@ TEST_F(WinSignalTest, ADeadEndSaysNoMoreMovesAndOffersANewGameOrUndo) {
     EXPECT_EQ(OpenQuestion()->uiText->Text(), Utils::GetLocalizationValue(WinSignal::kNoMovesTip));
     EXPECT_EQ(signal->Current(), State::off) << "the indicator stays hidden while it is switched off";
     table.TapObject("uiConfirm");
-    ASSERT_TRUE(WaitFor([&] { return !table.Control().TableOperationRunning() && table.Pile(6)->Count() == 24; }))
-        << "a new deal";
+    ASSERT_TRUE(WaitFor([&] {
+        return !table.Control().TableOperationRunning() && table.Pile(6)->Count() == 24;
+    })) << "a new deal";
 }
 
 TEST_F(WinSignalTest, AMoveOnATableWithUsefulMovesAsksNothingWithoutTheSignal) {

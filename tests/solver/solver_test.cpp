@@ -312,12 +312,18 @@ TEST(SolverTest, StockCardsThatCanNeverMoveCountInTheDeadEndTest) {
     const std::vector<DeadEndCase> cases = {
         // The jack of diamonds fits only on the black queens, which wait in the stock for a red king, and
         // both red kings, both black jacks and the ten of diamonds lie under it.
-        {"the black queens in the stock", {tenD, jackS, jackC, kingH, kingD, jackD}, {queenS, queenC, queenD},
+        {"the black queens in the stock",
+         {tenD, jackS, jackC, kingH, kingD, jackD},
+         {queenS, queenC, queenD},
          Verdict::lost},
         // Drawn last, so that the draws of three reach it too.
-        {"a red king in the stock", {tenD, jackS, jackC, kingH, jackD}, {kingD, queenS, queenC, queenD},
+        {"a red king in the stock",
+         {tenD, jackS, jackC, kingH, jackD},
+         {kingD, queenS, queenC, queenD},
          Verdict::won},
-        {"the ten of diamonds in the stock", {jackS, jackC, kingH, kingD, jackD}, {tenD, queenS, queenC, queenD},
+        {"the ten of diamonds in the stock",
+         {jackS, jackC, kingH, kingD, jackD},
+         {tenD, queenS, queenC, queenD},
          Verdict::won},
     };
     ExpectDeadEndVerdicts(table, cases);

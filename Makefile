@@ -80,14 +80,17 @@ deal-stocks: build
 # tools/web/build-deps.sh and reused after that. `make web-run` serves it on 127.0.0.1.
 WEB_PACKAGES := emscripten dpkg-dev tcl chromium nodejs
 WEB_PORT ?= 8080
+# Where the libraries are built; CI keeps them outside its fresh clone, so later runs reuse them.
+WEB_DEPS ?= $(CURDIR)/build/web-deps
 export NODE_PATH ?= /usr/share/nodejs
 
 web-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
-	JOBS=$(JOBS) tools/web/build-deps.sh
+	JOBS=$(JOBS) WEB_DEPS=$(WEB_DEPS) tools/web/build-deps.sh
 
 web: build web-deps
-	cmake --preset web -DSOLITAIRE_WEB_DATA=$(CURDIR)/build/$(PRESET)/data >/dev/null
+	cmake --preset web -DSOLITAIRE_WEB_DATA=$(CURDIR)/build/$(PRESET)/data \
+		-DSOLITAIRE_WEB_DEPS=$(WEB_DEPS)/prefix >/dev/null
 	cmake --build --preset web -j $(JOBS)
 
 web-run: web

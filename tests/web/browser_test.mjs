@@ -61,7 +61,7 @@ try {
   await page.waitForTable();
   check('the start-up scene gives way to the table', true);
 
-  await page.playLines(dealLines);
+  await page.dealByTouch();
   const fresh = await page.state();
   check('the deal by touch deals the cards the desktop deals for the seed', piles(fresh) === piles(dealt));
   const shot = join(work, 'browser-deal.png');

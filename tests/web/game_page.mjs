@@ -100,6 +100,24 @@ export class GamePage {
     }
   }
 
+  // A new deal through the menu: Game, then New Game, then the deal's flight. A tap that a loaded machine
+  // delivers while the menu is still moving is tried again, as a player would tap again.
+  async dealByTouch() {
+    for (let attempt = 0; attempt < 5; ++attempt) {
+      const state = await this.state();
+      if (state.piles.slice(7).reduce((sum, pile) => sum + pile.cards.length, 0) === 28 && state.dialogs.length === 0) {
+        return;
+      }
+      const newGame = await this.page.evaluate('Module.ccall("solitaire_gesture", "string", ["string"], ["button uiNewGameBtn"])');
+      if (newGame) {
+        await this.playLines(['button uiNewGameBtn', 'wait 4']);
+      } else {
+        await this.playLines(['button uiGameBtn', 'wait 1']);
+      }
+    }
+    throw new Error('no deal came after five taps');
+  }
+
   // The page goes out of sight as when the player switches away, and its save reaches IndexedDB.
   async toBackground() {
     const synced = await this.page.evaluate('Module.storeSyncs || 0');

@@ -92,8 +92,13 @@ export class Browser {
       this.child.kill('SIGKILL');
     }
     await this.exited;
-    // The browser's helpers may still be writing their last files for a moment.
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    // The browser's helper processes may still be writing their last files for a moment; a profile left
+    // behind in the temporary folder does no harm.
+    try {
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch {
+      // Left for the system's clean-up of temporary files.
+    }
   }
 }
 

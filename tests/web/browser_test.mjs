@@ -100,6 +100,21 @@ try {
   const end = await page.waitFor('Module.ccall("solitaire_state", "string") && ' +
     'JSON.parse(Module.ccall("solitaire_state", "string")).isWin', 20000).catch(() => false);
   check('the rest of the line wins the game', Boolean(end));
+
+  // The phone turned: the canvas follows the window and the table is laid out in landscape.
+  await page.page.send('Emulation.setDeviceMetricsOverride', { width: height, height: width, deviceScaleFactor: 1, mobile: true });
+  const turned = await page.waitFor(`Module.canvas.width === ${height} && Module.canvas.height === ${width}`, 10000)
+    .catch(() => false);
+  await page.nextFrames(30);
+  const landscape = join(work, 'browser-landscape.png');
+  writeFileSync(landscape, await page.screenshot());
+  let landscapeOk = Boolean(turned);
+  try {
+    execFileSync(shotcheck, [String(height), String(width), landscape], { stdio: 'inherit' });
+  } catch {
+    landscapeOk = false;
+  }
+  check('turned to landscape, the canvas follows the window and shows the table', landscapeOk);
   if (failures > 0) {
     console.log(page.page.console.slice(-30).join('\n'));
   }

@@ -38,14 +38,15 @@ std::shared_ptr<Texture> Gradient(int width, int height) {
     return std::make_shared<Texture>(width, height, std::move(pixels), "gradient");
 }
 
-// A card: opaque but for its rounded corners, so only a band of it hides what lies beneath.
+// A card: opaque but for its rounded corners and a soft left and top edge, so only the inside of it hides
+// what lies beneath.
 std::shared_ptr<Texture> RoundedCard(int width, int height) {
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int dx = std::min(x, width - 1 - x);
             const int dy = std::min(y, height - 1 - y);
-            const bool corner = dx + dy < 3;
+            const bool corner = dx + dy < 3 || x == 0 || y == 0;
             pixels.insert(pixels.end(), {static_cast<std::uint8_t>(200 + x % 50), static_cast<std::uint8_t>(y * 4),
                                          static_cast<std::uint8_t>(90 + x), static_cast<std::uint8_t>(corner ? 60 : 255)});
         }

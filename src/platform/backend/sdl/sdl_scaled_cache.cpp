@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -77,45 +78,68 @@ const SdlScaledCache::Copy* SdlScaledCache::Get(const std::shared_ptr<const Text
 }
 
 namespace {
-// The largest run of whole rows, or of whole columns, of a copy whose pixels are all opaque.
+// A large rectangle of a copy whose pixels are all opaque: the opaque span of its middle row, over the
+// longest run of rows opaque all along that span, or the same with columns, whichever is larger. A
+// picture with soft edges and rounded corners (a card) keeps most of its inside.
 SDL_Rect OpaqueBand(const SDL_Surface& surface) {
     const Uint32 alpha = surface.format->Amask;
     const auto opaque = [&](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        const auto* row =
+            static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         Uint32 pixel = 0;
         std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
         return (pixel & alpha) == alpha;
     };
-    std::vector<bool> column(static_cast<std::size_t>(surface.w), true);
-    int bestRows = 0;
-    int bestTop = 0;
-    for (int y = 0, run = 0; y < surface.h; ++y) {
-        bool whole = true;
-        for (int x = 0; x < surface.w; ++x) {
-            if (!opaque(x, y)) {
-                whole = false;
-                column[static_cast<std::size_t>(x)] = false;
+    // The opaque run through the middle of a line of count pixels; empty when the middle is not opaque.
+    const auto middleRun = [](int count, auto&& at) {
+        int first = count / 2;
+        if (count == 0 || !at(first)) {
+            return std::pair{0, 0};
+        }
+        int last = first;
+        while (first > 0 && at(first - 1)) {
+            --first;
+        }
+        while (last + 1 < count && at(last + 1)) {
+            ++last;
+        }
+        return std::pair{first, last + 1};
+    };
+    const auto [left, right] = middleRun(surface.w, [&](int x) { return opaque(x, surface.h / 2); });
+    const auto [top, bottom] = middleRun(surface.h, [&](int y) { return opaque(surface.w / 2, y); });
+    // The longest run of lines (rows, or columns) opaque over the whole span.
+    const auto longestRun = [](int count, auto&& whole) {
+        int best = 0;
+        int bestStart = 0;
+        for (int i = 0, run = 0; i < count; ++i) {
+            run = whole(i) ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                bestStart = i + 1 - run;
             }
         }
-        run = whole ? run + 1 : 0;
-        if (run > bestRows) {
-            bestRows = run;
-            bestTop = y + 1 - run;
+        return std::pair{bestStart, best};
+    };
+    const auto [rowStart, rows] = longestRun(surface.h, [&](int y) {
+        for (int x = left; x < right; ++x) {
+            if (!opaque(x, y)) {
+                return false;
+            }
         }
-    }
-    int bestColumns = 0;
-    int bestLeft = 0;
-    for (int x = 0, run = 0; x < surface.w; ++x) {
-        run = column[static_cast<std::size_t>(x)] ? run + 1 : 0;
-        if (run > bestColumns) {
-            bestColumns = run;
-            bestLeft = x + 1 - run;
+        return right > left;
+    });
+    const auto [columnStart, columns] = longestRun(surface.w, [&](int x) {
+        for (int y = top; y < bottom; ++y) {
+            if (!opaque(x, y)) {
+                return false;
+            }
         }
+        return bottom > top;
+    });
+    if (static_cast<long>(rows) * (right - left) >= static_cast<long>(columns) * (bottom - top)) {
+        return {left, rowStart, rows > 0 ? right - left : 0, rows};
     }
-    if (static_cast<long>(bestRows) * surface.w >= static_cast<long>(bestColumns) * surface.h) {
-        return {0, bestTop, bestRows > 0 ? surface.w : 0, bestRows};
-    }
-    return {bestLeft, 0, bestColumns, surface.h};
+    return {columnStart, top, columns, columns > 0 ? bottom - top : 0};
 }
 } // namespace
 

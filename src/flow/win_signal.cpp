@@ -13,6 +13,9 @@
 #include "table/move_history.h"
 #include "table/move_rule.h"
 
+#include <string>
+#include <system_error>
+
 WinSignal::WinSignal() = default;
 WinSignal::~WinSignal() = default;
 
@@ -69,10 +72,20 @@ void WinSignal::Update() {
             Publish(State::off);
             return;
         }
-        if (!worker_) {
+        if (!worker_ && !workerUnavailable_) {
             platform::Engine& engine = platform::Engine::Current();
-            worker_ =
-                std::make_unique<SolverWorker>(kTableBits, [&engine] { engine.RequestFrameFromAnyThread(); });
+            try {
+                worker_ = std::make_unique<SolverWorker>(kTableBits,
+                                                         [&engine] { engine.RequestFrameFromAnyThread(); });
+            } catch (const std::system_error& error) {
+                // Searching on the frame's own thread would hold the frames up for seconds.
+                platform::Log::Info(std::string("no win signal: the solver has no thread (") + error.what() + ")");
+                workerUnavailable_ = true;
+            }
+        }
+        if (!worker_) {
+            Publish(State::off);
+            return;
         }
         solver::Solver::Options options;
         options.maxSeconds = kBudgetSeconds;

@@ -63,6 +63,8 @@ private:
     platform::FrameTask DoUndoTo(int target);
 
     std::unique_ptr<SolverWorker> worker_;
+    // No thread could be started for the solver (the browser build): the signal stays off.
+    bool workerUnavailable_ = false;
     std::optional<TablePosition::Key> key_;
     unsigned serial_ = 0;
     bool searching_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The coroutine library types under their standard names. The browser build's C++ library (emscripten
-// 3.1.6) still has them only as a technical specification, in std::experimental.
+// 3.1.6) still keeps them among its experimental parts, in std::experimental.
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else

@@ -11,6 +11,7 @@
 #include "settings/data_backdrop.h"
 #include "settings/data_invite.h"
 #include "settings/game_setting.h"
+#include "ui/chooser_tiles.h"
 #include "ui/ui_backdrop_item.h"
 #include "ui/ui_statistics.h"
 
@@ -175,31 +176,12 @@ bool UIBackdrop::IsShowNew(const std::string& textName) const {
 }
 
 void UIBackdrop::SetSelect(UIBackdropItem* item) {
-    if (uiSelect == nullptr || item == nullptr) {
-        return;
-    }
-    uiSelect->SetActive(true);
-    currentSelected = item;
-    uiSelect->SetLocalPosition(item->Object()->LocalPosition());
+    chooser_tiles::Select(uiSelect, currentSelected, item);
 }
 
 void UIBackdrop::OnItemClick(UIBackdropItem* item) {
-    if (item == nullptr) {
-        return;
-    }
-    if (item->lockType == UIBackdropItem::LOCK_TYPE::invite_lock) {
-        if (host != nullptr) {
-            host->ShowInvite2Unlock(false);
-        }
-        return;
-    }
-    if (item->lockType == UIBackdropItem::LOCK_TYPE::rate_lock) {
-        if (host != nullptr) {
-            host->ShowRate2Unlock();
-        }
-        return;
-    }
-    if (currentSelected != nullptr && currentSelected->TextureName() == item->TextureName()) {
+    if (item == nullptr || chooser_tiles::OpenUnlockPrompt(*item, host, false) ||
+        chooser_tiles::IsCurrent(currentSelected, *item)) {
         return;
     }
     SetSelect(item);

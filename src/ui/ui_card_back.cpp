@@ -10,6 +10,7 @@
 #include "platform/ui/sprite.h"
 #include "settings/data_invite.h"
 #include "settings/game_setting.h"
+#include "ui/chooser_tiles.h"
 #include "ui/ui_card_back_item.h"
 #include "ui/ui_statistics.h"
 
@@ -143,31 +144,12 @@ void UICardBack::RefreshCardBack() {
 }
 
 void UICardBack::SetSelect(UICardBackItem* item) {
-    if (uiSelect == nullptr || item == nullptr) {
-        return;
-    }
-    uiSelect->SetActive(true);
-    currentSelected = item;
-    uiSelect->SetLocalPosition(item->Object()->LocalPosition());
+    chooser_tiles::Select(uiSelect, currentSelected, item);
 }
 
 void UICardBack::OnItemClick(UICardBackItem* item) {
-    if (item == nullptr) {
-        return;
-    }
-    if (item->lockType == UICardBackItem::LOCK_TYPE::invite_lock) {
-        if (host != nullptr) {
-            host->ShowInvite2Unlock(true);
-        }
-        return;
-    }
-    if (item->lockType == UICardBackItem::LOCK_TYPE::rate_lock) {
-        if (host != nullptr) {
-            host->ShowRate2Unlock();
-        }
-        return;
-    }
-    if (currentSelected != nullptr && currentSelected->TextureName() == item->TextureName()) {
+    if (item == nullptr || chooser_tiles::OpenUnlockPrompt(*item, host, true) ||
+        chooser_tiles::IsCurrent(currentSelected, *item)) {
         return;
     }
     SetSelect(item);

@@ -141,6 +141,51 @@ inline std::uint64_t CardsFittingOn(std::uint8_t card) {
     return kFittingCards.on[card];
 }
 
+constexpr std::uint64_t kKings =
+    std::uint64_t{1} << 12 | std::uint64_t{1} << 25 | std::uint64_t{1} << 38 | std::uint64_t{1} << 51;
+
+// The cards that fit on any card of a set, the whole set at once: one rank lower, of the other colour.
+// Bits run by suit (spades, hearts, clubs, diamonds), thirteen ranks each, so a colour's ranks are two
+// fields 26 bits apart.
+constexpr std::uint64_t ChildrenOf(std::uint64_t cards) {
+    const std::uint64_t black = (cards | cards >> 26) & 0x1fff;
+    const std::uint64_t red = (cards >> 13 | cards >> 39) & 0x1fff;
+    return (black >> 1) << 13 | (black >> 1) << 39 | (red >> 1) | (red >> 1) << 26;
+}
+
+constexpr bool ChildrenAgreeWithTheTable() {
+    for (int card = 0; card < 52; ++card) {
+        if (ChildrenOf(std::uint64_t{1} << card) != kFittingCards.on[card]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(ChildrenAgreeWithTheTable());
+
+// The two cards each card fits on (a king's are 52, no card: kings go to empty columns).
+struct ParentCards {
+    std::uint8_t of[52][2];
+    constexpr ParentCards() : of() {
+        for (int card = 0; card < 52; ++card) {
+            const int rank = card % 13 + 1;
+            const int other = (card / 13 & 1) ^ 1;
+            of[card][0] = static_cast<std::uint8_t>(rank == 13 ? 52 : other * 13 + rank);
+            of[card][1] = static_cast<std::uint8_t>(rank == 13 ? 52 : (other + 2) * 13 + rank);
+        }
+    }
+};
+constexpr ParentCards kParentCards;
+
+// The bits set in a word, by shifts and masks: the processors the game is built for need not have an
+// instruction for it.
+constexpr int CountBits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 } // namespace
 
 void Search::Load(const Position& start) {
@@ -174,7 +219,9 @@ void Search::Load(const Position& start) {
     }
     for (int i = 0; i < talonSize_; ++i) {
         inTalon_ |= std::uint64_t{1} << talon_[i];
+        talonSlot_[talon_[i]] = static_cast<std::uint8_t>(i);
     }
+    talonSlots_ = (std::uint32_t{1} << talonSize_) - 1;
 }
 
 void Search::PushCard(int c, std::uint8_t card) {
@@ -183,6 +230,8 @@ void Search::PushCard(int c, std::uint8_t card) {
     const Keys& keys = TheKeys();
     columnHash_[c] ^= keys.card[0][column.count][card];
     columnCheck_[c] ^= keys.card[1][column.count][card];
+    columnOf_[card] = static_cast<std::uint8_t>(c);
+    placeOf_[card] = column.count;
     column.cards[column.count++] = card;
     faceUp_ |= std::uint64_t{1} << card;
 }
@@ -247,6 +296,7 @@ void Search::Do(const Step& step) {
     case talonToColumn: {
         undo.card = talon_[step.a];
         inTalon_ &= ~(std::uint64_t{1} << undo.card);
+        talonSlots_ &= ~(std::uint32_t{1} << talonSlot_[undo.card]);
         for (int i = step.a; i + 1 < talonSize_; ++i) {
             talon_[i] = talon_[i + 1];
         }
@@ -307,6 +357,7 @@ void Search::UndoTo(std::size_t mark) {
             }
             talon_[step.a] = undo.card;
             inTalon_ |= std::uint64_t{1} << undo.card;
+            talonSlots_ |= std::uint32_t{1} << talonSlot_[undo.card];
             ++talonSize_;
             talonPos_ = undo.oldTalonPos;
             break;
@@ -393,6 +444,15 @@ struct ThreeDrawReach {
 constexpr ThreeDrawReach kThreeDrawReach;
 
 } // namespace
+
+std::uint32_t Search::TalonPlaces(std::uint64_t cards) const {
+    std::uint32_t places = 0;
+    for (; cards != 0; cards &= cards - 1) {
+        const std::uint32_t slot = talonSlot_[__builtin_ctzll(cards)];
+        places |= std::uint32_t{1} << CountBits(talonSlots_ & ((std::uint32_t{1} << slot) - 1));
+    }
+    return places;
+}
 
 std::uint32_t Search::ReachableTalon() const {
     if (drawCount_ == 1) {
@@ -550,49 +610,51 @@ void Search::GenerateInOrder(const Pending& pending) {
         steps_.push_back(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
                               static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)});
     };
+    // Which moves exist follows no pattern a branch could learn, so the cards that could move are gathered as
+    // bits (by card index) first, and the loops below run over the moves found, not over every place.
+    std::uint64_t tops = 0;      // the top card of every column
+    std::uint64_t downBases = 0; // the lowest face-up card of the columns with face-down cards
+    std::uint64_t upBases = 0;   // the bottom card of the other columns
+    unsigned empty = 0;
+    for (int c = 0; c < 7; ++c) {
+        const Column& column = columns_[c];
+        const std::uint64_t has = column.count > 0 ? 1 : 0;
+        tops |= has << column.cards[(column.count - 1) & (kMaxColumn - 1)];
+        const std::uint64_t base = has << column.cards[column.down];
+        downBases |= column.down > 0 ? base : 0;
+        upBases |= column.down > 0 ? 0 : base;
+        empty |= static_cast<unsigned>(has ^ 1) << c;
+    }
+    const int firstEmpty = empty != 0 ? __builtin_ctz(empty) : -1;
     // A state waiting for a follow-up only builds on the waiting column, plus what its kind allows besides.
     const bool free = pending.kind == Pending::none;
     const unsigned allowed = free ? 0x7fu : 1u << pending.column;
-    int firstEmpty = -1;
-    for (int c = 6; c >= 0; --c) {
-        if (columns_[c].count == 0) {
-            firstEmpty = c;
-        }
+    // The cards that may be built on, and the empty columns a king may go to (with pruning only the first).
+    std::uint64_t targetTops = tops;
+    if (!free) {
+        const Column& waiting = columns_[pending.column];
+        targetTops = waiting.count > 0 ? std::uint64_t{1} << waiting.cards[waiting.count - 1] : 0;
     }
-    // For every card, the columns it could be built on; kings only go to the first empty column.
-    std::uint8_t fitsOn[52] = {};
-    std::uint64_t fitting = 0; // the cards with a place to go, so loops over cards with none can be skipped
-    for (int c = 0; c < 7; ++c) {
-        if ((allowed >> c & 1) == 0) {
-            continue;
+    const unsigned kingColumns = (pruning_ ? empty & (0u - empty) : empty) & allowed;
+    const std::uint64_t fitting = ChildrenOf(targetTops) | (kingColumns != 0 ? kKings : 0);
+    // The columns a card could be built on.
+    auto targets = [&](std::uint8_t card) {
+        const std::uint8_t* parents = kParentCards.of[card];
+        return static_cast<unsigned>(targetTops >> parents[0] & 1) << columnOf_[parents[0]] |
+               static_cast<unsigned>(targetTops >> parents[1] & 1) << columnOf_[parents[1]] |
+               (RankOf(card) == 13 ? kingColumns : 0u);
+    };
+    auto addEach = [&](unsigned columns, int kind, int a, int count) {
+        for (; columns != 0; columns &= columns - 1) {
+            add(kind, a, __builtin_ctz(columns), count);
         }
-        const Column& column = columns_[c];
-        if (column.count == 0) {
-            if (!pruning_ || c == firstEmpty) {
-                for (int s = 0; s < 4; ++s) {
-                    fitsOn[s * 13 + 12] |= static_cast<std::uint8_t>(1u << c);
-                    fitting |= std::uint64_t{1} << (s * 13 + 12);
-                }
-            }
-            continue;
+    };
+    auto columnsOf = [this](std::uint64_t cards) {
+        unsigned columns = 0;
+        for (; cards != 0; cards &= cards - 1) {
+            columns |= 1u << columnOf_[__builtin_ctzll(cards)];
         }
-        const std::uint8_t top = column.cards[column.count - 1];
-        const int rank = RankOf(top);
-        if (rank > 1) {
-            const int other = (SuitOf(top) & 1) ^ 1;
-            fitsOn[other * 13 + rank - 2] |= static_cast<std::uint8_t>(1u << c);
-            fitsOn[(other + 2) * 13 + rank - 2] |= static_cast<std::uint8_t>(1u << c);
-            fitting |= CardsFittingOn(top);
-        }
-    }
-    // Moving the run straight back would only return to the state before it, with fewer moves allowed.
-    const int back = pending.kind == Pending::exposed ? pending.from : -1;
-    auto targets = [&](std::uint8_t card, int except, auto&& emit) {
-        unsigned mask = fitsOn[card] & ~(except >= 0 ? 1u << except : 0u);
-        while (mask != 0) {
-            emit(__builtin_ctz(mask));
-            mask &= mask - 1;
-        }
+        return columns;
     };
     const std::uint32_t reachable = ReachableTalon();
     // A move that waits for a follow-up is only made when one may exist: the state after it would have no
@@ -617,23 +679,13 @@ void Search::GenerateInOrder(const Pending& pending) {
     auto canMove = [&](int suit, int rank) { return (movable >> (suit * 13 + rank - 1) & 1) != 0; };
     // Whether some card could be built on this one.
     auto canTake = [&](std::uint8_t card) { return (movable & CardsFittingOn(card)) != 0; };
-    constexpr std::uint64_t kKings =
-        std::uint64_t{1} << 12 | std::uint64_t{1} << 25 | std::uint64_t{1} << 38 | std::uint64_t{1} << 51;
 
     std::uint64_t nextUp = 0;
     for (int s = 0; s < 4; ++s) {
-        if (foundations_[s] < 13) {
-            nextUp |= std::uint64_t{1} << (s * 13 + foundations_[s]);
-        }
+        nextUp |= (std::uint64_t{1} << (s * 13 + foundations_[s])) & (std::uint64_t{0x1fff} << (s * 13));
     }
-    // Cheap progress first: cards to the foundations, then moves that turn a card. The columns whose top may
-    // go up are gathered as bits first: which ones they are follows no pattern a branch could learn.
-    unsigned upTops = 0;
-    for (int c = 0; c < 7; ++c) {
-        const Column& column = columns_[c];
-        const int top = column.count > 0 ? column.cards[column.count - 1] : 63;
-        upTops |= static_cast<unsigned>(nextUp >> top & 1) << c;
-    }
+    // Cheap progress first: cards to the foundations, then moves that turn a card.
+    unsigned upTops = columnsOf(tops & nextUp);
     if (!free) {
         upTops &= pending.kind == Pending::exposed ? 1u << pending.column : 0u;
     }
@@ -641,96 +693,85 @@ void Search::GenerateInOrder(const Pending& pending) {
         add(columnToFoundation, __builtin_ctz(upTops), 0, 1);
     }
     if (free && (inTalon_ & nextUp) != 0) {
-        for (std::uint32_t mask = reachable; mask != 0; mask &= mask - 1) {
-            const int i = __builtin_ctz(mask);
-            if (foundations_[SuitOf(talon_[i])] == RankOf(talon_[i]) - 1) {
-                add(talonToFoundation, i, 0, 1);
-            }
+        for (std::uint32_t mask = TalonPlaces(inTalon_ & nextUp) & reachable; mask != 0; mask &= mask - 1) {
+            add(talonToFoundation, __builtin_ctz(mask), 0, 1);
         }
     }
-    const bool upFits = (faceUp_ & fitting) != 0;
-    if (upFits) {
-        // Columns with the most face-down cards first: turning those cards is what most deals are short of.
-        // Only the few columns whose run has somewhere to go are put in order.
+    // Columns with the most face-down cards first: turning those cards is what most deals are short of.
+    // Only the few columns whose run has somewhere to go are put in order.
+    std::uint64_t turning = downBases & fitting;
+    if (turning != 0) {
         std::uint8_t order[7];
         int movers = 0;
-        for (int c = 0; c < 7; ++c) {
-            const Column& column = columns_[c];
-            if (column.down > 0 && (fitsOn[column.cards[column.down]] & ~(1u << c)) != 0) {
-                int j = movers++;
-                for (; j > 0 && columns_[order[j - 1]].down < column.down; --j) {
-                    order[j] = order[j - 1];
-                }
-                order[j] = static_cast<std::uint8_t>(c);
+        for (unsigned columns = columnsOf(turning); columns != 0; columns &= columns - 1) {
+            const int c = __builtin_ctz(columns);
+            int j = movers++;
+            for (; j > 0 && columns_[order[j - 1]].down < columns_[c].down; --j) {
+                order[j] = order[j - 1];
             }
+            order[j] = static_cast<std::uint8_t>(c);
         }
         for (int k = 0; k < movers; ++k) {
-            const int c = order[k];
-            const Column& column = columns_[c];
-            targets(column.cards[column.down], c,
-                    [&](int to) { add(columnToColumn, c, to, column.count - column.down); });
+            const Column& column = columns_[order[k]];
+            addEach(targets(column.cards[column.down]), columnToColumn, order[k], column.count - column.down);
         }
     }
     // In draw one a talon card on a column waits for a card built on it, unless it was the last one.
-    const bool talonWaits = pruning_ && drawCount_ == 1 && talonSize_ > 1;
-    // Most talon cards have nowhere to go: the few that have are picked out as bits first.
-    std::uint32_t talonFits = 0;
-    for (std::uint32_t mask = (inTalon_ & fitting) != 0 ? reachable : 0; mask != 0; mask &= mask - 1) {
-        const int i = __builtin_ctz(mask);
-        talonFits |= static_cast<std::uint32_t>(fitting >> talon_[i] & 1) << i;
-    }
-    for (; talonFits != 0; talonFits &= talonFits - 1) {
-        const int i = __builtin_ctz(talonFits);
-        if (!talonWaits || canTake(talon_[i])) {
-            targets(talon_[i], -1, [&](int to) { add(talonToColumn, i, to, 1); });
+    if ((inTalon_ & fitting) != 0) {
+        const bool talonWaits = pruning_ && drawCount_ == 1 && talonSize_ > 1;
+        for (std::uint32_t mask = TalonPlaces(inTalon_ & fitting) & reachable; mask != 0; mask &= mask - 1) {
+            const int i = __builtin_ctz(mask);
+            if (!talonWaits || canTake(talon_[i])) {
+                addEach(targets(talon_[i]), talonToColumn, i, 1);
+            }
         }
     }
     // Moves that empty a column, then runs split off the middle of a column. An emptied column waits for a
-    // king, which only goes to the first empty column.
-    const bool kingMayFollow = (movable & kKings) != 0;
-    for (int c = 0; c < 7 && upFits; ++c) {
-        const Column& column = columns_[c];
-        if (column.count > 0 && column.down == 0 &&
-            (!pruning_ ||
-             (RankOf(column.cards[0]) != 13 && kingMayFollow && (firstEmpty < 0 || firstEmpty > c)))) {
-            targets(column.cards[0], c, [&](int to) { add(columnToColumn, c, to, column.count); });
-        }
+    // king, which only goes to the first empty column (so no column after it is emptied).
+    unsigned emptying = 0;
+    if (!pruning_) {
+        emptying = columnsOf(upBases & fitting);
+    } else if ((movable & kKings) != 0) {
+        emptying = columnsOf(upBases & fitting & ~kKings) & (empty != 0 ? (empty & (0u - empty)) - 1 : 0x7fu);
     }
-    int topRank[7];
-    bool topRed[7];
-    unsigned occupied = 0;
-    for (int to = 0; to < 7; ++to) {
-        const Column& target = columns_[to];
-        // Only targets whose card to come is face up somewhere can take a split run.
-        if (target.count > 0 && (allowed >> to & 1) != 0 &&
-            (fitting & faceUp_ & CardsFittingOn(target.cards[target.count - 1])) != 0) {
-            const std::uint8_t top = target.cards[target.count - 1];
-            topRank[to] = RankOf(top);
-            topRed[to] = RedOf(top);
-            occupied |= 1u << to;
-        }
+    for (unsigned columns = emptying; columns != 0; columns &= columns - 1) {
+        const int c = __builtin_ctz(columns);
+        addEach(targets(columns_[c].cards[0]), columnToColumn, c, columns_[c].count);
     }
-    // The run leaves the card under it waiting to go up or to take the twin of the run's first card (the
-    // run itself may not just go back).
-    auto twinMayFollow = [&](const Column& column, int index) {
-        const std::uint8_t under = column.cards[index - 1];
-        const std::uint8_t first = column.cards[index];
-        return foundations_[SuitOf(under)] == RankOf(under) - 1 || canMove(SuitOf(first) ^ 2, RankOf(first));
-    };
-    for (int c = 0; c < 7 && occupied != 0 && upFits; ++c) {
-        const Column& column = columns_[c];
-        if (column.count - column.down < 2 || c == back) {
-            continue;
+    // A split run starts at a face-up card above the lowest one. It leaves the card under it waiting to go up
+    // or to take the twin of the run's first card (the run itself may not just go back).
+    std::uint64_t splitting = ChildrenOf(targetTops) & faceUp_ & ~(downBases | upBases);
+    if (splitting != 0) {
+        const int back = pending.kind == Pending::exposed ? pending.from : -1;
+        // By source column, then by target column: at most one card of a column fits a given target.
+        std::uint8_t split[7][7];
+        unsigned splitTargets[7] = {};
+        unsigned sources = 0;
+        for (; splitting != 0; splitting &= splitting - 1) {
+            const auto card = static_cast<std::uint8_t>(__builtin_ctzll(splitting));
+            const int c = columnOf_[card];
+            const Column& column = columns_[c];
+            const int index = placeOf_[card];
+            if (c == back) {
+                continue;
+            }
+            if (pruning_) {
+                const std::uint8_t under = column.cards[index - 1];
+                if (foundations_[SuitOf(under)] != RankOf(under) - 1 && !canMove(SuitOf(card) ^ 2, RankOf(card))) {
+                    continue;
+                }
+            }
+            const unsigned to = targets(card);
+            sources |= 1u << c;
+            splitTargets[c] |= to;
+            for (unsigned mask = to; mask != 0; mask &= mask - 1) {
+                split[c][__builtin_ctz(mask)] = static_cast<std::uint8_t>(column.count - index);
+            }
         }
-        // The face-up run descends one rank a card, so the card a target needs can only sit at one place.
-        const int baseIndex = column.down + RankOf(column.cards[column.down]) + 1;
-        for (unsigned mask = occupied & ~(1u << c); mask != 0; mask &= mask - 1) {
-            const int to = __builtin_ctz(mask);
-            const int index = baseIndex - topRank[to];
-            if (index > column.down && index < column.count && RedOf(column.cards[index]) != topRed[to] &&
-                RankOf(column.cards[index]) == topRank[to] - 1 &&
-                (!pruning_ || twinMayFollow(column, index))) {
-                add(columnToColumn, c, to, column.count - index);
+        for (; sources != 0; sources &= sources - 1) {
+            const int c = __builtin_ctz(sources);
+            for (unsigned mask = splitTargets[c]; mask != 0; mask &= mask - 1) {
+                add(columnToColumn, c, __builtin_ctz(mask), split[c][__builtin_ctz(mask)]);
             }
         }
     }
@@ -749,7 +790,7 @@ void Search::GenerateInOrder(const Pending& pending) {
             }
         } else if (!pruning_ || canTake(card) || (rank > 1 && !IsSafe(s, rank - 1))) {
             // The card waits for a card built on it or for the one under it to come down as well.
-            targets(card, -1, [&](int to) { add(foundationToColumn, s, to, 1); });
+            addEach(targets(card), foundationToColumn, s, 1);
         }
     }
 }

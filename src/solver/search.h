@@ -117,6 +117,7 @@ private:
     bool IsSafe(int suit, int rank) const;
     bool Fits(std::uint8_t card, int column) const;
     std::uint32_t ReachableTalon() const;
+    std::uint32_t TalonPlaces(std::uint64_t cards) const; // the places in the talon of these talon cards
     Pending PendingAfter(const Step& step) const;
     bool MayFollow(const Pending& pending) const;
     void Generate(const Pending& pending);
@@ -132,7 +133,15 @@ private:
     bool shuffling_ = false;
     std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;
-    Column columns_[7];
+    Column columns_[7] = {};
+    // Where each card of the columns lies (stale for the others), so that a set of cards as bits can be
+    // turned into moves without a search; index 52 stands for no card.
+    std::uint8_t columnOf_[53] = {};
+    std::uint8_t placeOf_[52] = {};
+    // The talon only loses cards and keeps the order of the rest, so a card's place in it is the number of
+    // cards left of those loaded before it.
+    std::uint8_t talonSlot_[52] = {};
+    std::uint32_t talonSlots_ = 0; // the loaded places still held
     std::uint8_t foundations_[4];
     std::uint8_t talon_[kMaxTalon];
     int talonSize_ = 0;

@@ -143,16 +143,36 @@ SDL_Rect OpaqueBand(const SDL_Surface& surface) {
 }
 } // namespace
 
+namespace {
+// Rewrites straight RGBA bytes, in place, as pixels of another 32-bit layout with eight bits a channel.
+void SwizzleFromRgba(void* pixels, int width, int height, int pitch, Uint32 format) {
+    const SDL_PixelFormat* layout = SDL_AllocFormat(format);
+    if (layout == nullptr) {
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            Uint8* at = row + static_cast<std::ptrdiff_t>(x) * 4;
+            const Uint32 pixel = Uint32{at[0]} << layout->Rshift | Uint32{at[1]} << layout->Gshift |
+                                 Uint32{at[2]} << layout->Bshift | Uint32{at[3]} << layout->Ashift;
+            std::memcpy(at, &pixel, 4);
+        }
+    }
+    SDL_FreeFormat(const_cast<SDL_PixelFormat*>(layout));
+}
+} // namespace
+
 SdlScaledCache::Copy SdlScaledCache::MakeCopy(const Texture& texture, const SDL_Rect& source, int width,
                                               int height) {
     // Kept in the renderer's own layout, so that each frame's blit is a plain blend, not a conversion. The
-    // copy is scaled straight into the texture's memory from the region alone turned into that layout, so
-    // making it costs one pass over its pixels (a window-sized backdrop on the first frame); per channel the
-    // scaling gives the same values in either layout.
+    // copy is made straight in the texture's memory, with no picture in between (for a window-sized
+    // backdrop that would be a second backdrop): scaled there in the picture's own layout, whose channels
+    // then trade places where the renderer's differs. Per channel the scaling gives the same values in
+    // either layout.
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(texture.Pixels().data()), texture.Width(), texture.Height(), 32,
         texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* region = nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, width, height);
     bool made = false;
     SDL_Rect opaque{0, 0, 0, 0};
@@ -160,24 +180,31 @@ SdlScaledCache::Copy SdlScaledCache::MakeCopy(const Texture& texture, const SDL_
     int pitch = 0;
     if (whole != nullptr && copy != nullptr &&
         SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0) {
-        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format_);
         SDL_Rect from = source;
         SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
         // A region drawn at its own size is copied as it is.
-        if (target != nullptr && source.w == width && source.h == height) {
+        const bool asItIs = source.w == width && source.h == height;
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                                 asItIs ? format_ : Uint32{SDL_PIXELFORMAT_RGBA32});
+        if (target != nullptr && asItIs) {
             made = SDL_BlitSurface(whole, &from, target, nullptr) == 0;
-        } else if (target != nullptr &&
-                   (region = SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32, format_)) != nullptr) {
-            made = SDL_BlitSurface(whole, &from, region, nullptr) == 0 &&
-                   SDL_SoftStretchLinear(region, nullptr, target, nullptr) == 0;
-        }
-        if (made) {
-            opaque = OpaqueBand(*target);
+        } else if (target != nullptr && SDL_SoftStretchLinear(whole, &from, target, nullptr) == 0) {
+            if (format_ != SDL_PIXELFORMAT_RGBA32) {
+                SwizzleFromRgba(pixels, width, height, pitch, format_);
+            }
+            made = true;
         }
         SDL_FreeSurface(target);
+        if (made) {
+            SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format_);
+            made = view != nullptr;
+            if (made) {
+                opaque = OpaqueBand(*view);
+            }
+            SDL_FreeSurface(view);
+        }
         SDL_UnlockTexture(copy);
     }
-    SDL_FreeSurface(region);
     SDL_FreeSurface(whole);
     if (!made) {
         if (copy != nullptr) {

@@ -1,8 +1,8 @@
 # The two commands a new user needs: `make run` plays the game, `make test` passes the tests.
 # Both install the Debian packages the build needs when they are missing.
 
-PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
-            libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libcairo2-dev libgtest-dev libgmock-dev \
+PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsqlite3-dev \
+            nlohmann-json3-dev libcairo2-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-dejavu-core fonts-noto-cjk xvfb xauth
 PRESET ?= release
 WERROR ?= OFF

@@ -17,7 +17,7 @@ function(solitaire_web_library name)
         INTERFACE_INCLUDE_DIRECTORIES "${SOLITAIRE_WEB_DEPS}/include;${SOLITAIRE_WEB_DEPS}/include/SDL2")
 endfunction()
 solitaire_web_library(PkgConfig::SQLITE3 sqlite3)
-solitaire_web_library(PkgConfig::SDL2 SDL2_ttf SDL2_image SDL2_mixer freetype SDL2)
+solitaire_web_library(PkgConfig::SDL2 SDL2_ttf SDL2_image freetype SDL2)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${SOLITAIRE_WEB_DEPS}/include")

@@ -14,6 +14,8 @@ public:
     const std::string& Name() const { return name_; }
     double Seconds() const { return seconds_; }
     void* BackendData() const { return backendData_.get(); }
+    // For a backend that must keep the samples alive while a voice plays them.
+    const std::shared_ptr<void>& SharedBackendData() const { return backendData_; }
 
 private:
     std::string name_;

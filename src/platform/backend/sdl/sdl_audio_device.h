@@ -1,25 +1,52 @@
 #pragma once
 
 #include "platform/audio/audio_device.h"
+#include "platform/backend/sdl/sdl_voice_mixer.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace platform {
 
-// Sound through SDL_mixer: each clip is a decoded chunk, played on one of a fixed pool of channels.
-// With no device open it loads clips (so the game's logic runs the same) and plays nothing.
+// Sound on SDL's own audio output: each clip is decoded once into the device's rate and channel layout, and
+// a fixed pool of voices is mixed in the device's callback. With no device open it loads clips (so the
+// game's logic runs the same) and plays nothing.
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int kSources = 16;
 
-    // Call once the mixer is open (or not); nothing here opens or closes the device.
-    void SetOpen(bool open);
+    SdlAudioDevice();
+    // Closes the device if it is open.
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    bool Available() const override { return open_; }
+    // Opens the default output (SDL's audio subsystem must be started); false, with a log line, when
+    // there is none.
+    bool Open();
+    // Stops every voice and closes the device; clips loaded before stay valid and play nothing.
+    void Close();
+    // The device's samples a second and channels, once open.
+    int SampleRate() const { return sampleRate_; }
+    int Channels() const { return channels_; }
+
+    bool Available() const override { return device_ != 0; }
     std::shared_ptr<AudioClip> Load(std::span<const std::uint8_t> bytes, const std::string& name) override;
     void Play(const AudioClip& clip, float volume = 1.0f) override;
 
 private:
-    bool open_ = false;
-    int nextSource_ = 0;
+    // SDL's callback: the device wants `bytes` more bytes of samples.
+    static void Fill(void* self, std::uint8_t* stream, int bytes);
+
+    std::uint32_t device_ = 0;
+    int sampleRate_ = 0;
+    int channels_ = 0;
+    // Used by the device's thread inside Fill, and by the others only under the device's lock.
+    SdlVoiceMixer mixer_;
+    // Each voice's clip samples, kept alive while the voice may still read them.
+    std::array<std::shared_ptr<void>, kSources> playing_;
 };
 
 } // namespace platform

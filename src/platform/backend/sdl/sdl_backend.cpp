@@ -5,7 +5,6 @@
 #include "platform/log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -126,11 +125,7 @@ SdlBackend::~SdlBackend() {
     if (ttfStarted_) {
         TTF_Quit();
     }
-    if (audioOpen_) {
-        audio_.SetOpen(false);
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-    }
+    audio_.Close();
     if (audioStarted_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -226,16 +221,13 @@ void SdlBackend::OpenAudio() {
         return;
     }
     audioStarted_ = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("no audio device (") + Mix_GetError() + "); the game plays silent");
+    if (!audio_.Open()) {
         // Left running, the audio subsystem would keep a thread that looks for new devices ten times a
         // second, the largest cost of an idle game.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioStarted_ = false;
         return;
     }
-    audioOpen_ = true;
-    audio_.SetOpen(true);
 }
 
 void SdlBackend::UpdateSizes() {

@@ -31,8 +31,8 @@ struct SdlWindowOptions {
     std::string fontFolder;
 };
 
-// The desktop backend: a real SDL window with mouse, touch and keys, paced frames, and sound opened
-// through SDL_mixer (silent when the machine has no audio device).
+// The desktop backend: a real SDL window with mouse, touch and keys, paced frames, and sound
+// mixed on SDL's audio output (silent when the machine has no audio device).
 class SdlBackend : public Backend {
 public:
     // The size the game is laid out for; the default window keeps its aspect ratio.
@@ -48,7 +48,7 @@ public:
     // Whether the window and its renderer exist; without them every frame reports quit.
     bool IsOpen() const { return drawing_ != nullptr; }
     // Whether an audio device was opened.
-    bool HasAudio() const { return audioOpen_; }
+    bool HasAudio() const { return audio_.Available(); }
 
     // Turns the window's mouse, touch, key and window events into input samples and application events.
     Events PollEvents(Input& input) override;
@@ -83,7 +83,7 @@ public:
                                          const std::string& name) override;
     // Always false: this backend has a real window and real time.
     bool IsHeadless() const override { return false; }
-    // SDL_mixer's channels; silent when no device opened.
+    // A fixed pool of voices mixed on SDL's audio output; silent when no device opened.
     AudioDevice& Audio() override { return audio_; }
     // Text through the rasterizer's fonts and cache.
     std::shared_ptr<Texture> RenderText(const std::string& utf8, int pixelSize, bool bold) override {
@@ -120,7 +120,6 @@ private:
     SdlAudioDevice audio_;
     bool videoStarted_ = false;
     bool audioStarted_ = false;
-    bool audioOpen_ = false;
     bool ttfStarted_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlDrawing> drawing_;

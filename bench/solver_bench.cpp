@@ -2,7 +2,8 @@
 // per deal, each deal with a fresh solver so that its start counts: the share of deals decided, the median
 // CPU and wall time, states per CPU second. SOLVER_BENCH_DEALS changes the number of deals,
 // SOLVER_BENCH_SECONDS the limit; SOLVER_BENCH_LOG names a file for one line per deal (index, verdict,
-// states, CPU ms, wall ms).
+// states, CPU ms, wall ms); SOLVER_BENCH_ONLY lists the deal indices to run instead (separated by commas or
+// spaces), so that the hard deals of a run can be run again with a longer limit.
 
 #include "solver/deal_generator.h"
 #include "solver/position.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,22 @@ namespace {
 void BM_SolveRandomDeals(benchmark::State& state) {
     const int draw = static_cast<int>(state.range(0));
     const char* env = std::getenv("SOLVER_BENCH_DEALS");
-    const int deals = env != nullptr ? std::max(1, std::atoi(env)) : 1000;
+    std::vector<std::uint64_t> indices;
+    if (const char* only = std::getenv("SOLVER_BENCH_ONLY"); only != nullptr) {
+        std::string text = only;
+        std::replace(text.begin(), text.end(), ',', ' ');
+        std::istringstream list(text);
+        for (std::uint64_t index = 0; list >> index;) {
+            indices.push_back(index);
+        }
+    }
+    if (indices.empty()) {
+        const int count = env != nullptr ? std::max(1, std::atoi(env)) : 1000;
+        for (int i = 0; i < count; ++i) {
+            indices.push_back(static_cast<std::uint64_t>(i));
+        }
+    }
+    const int deals = static_cast<int>(indices.size());
     solver::Solver::Options options;
     options.maxStates = 1'000'000'000;
     options.maxSeconds =
@@ -42,7 +59,7 @@ void BM_SolveRandomDeals(benchmark::State& state) {
         int lost = 0;
         double totalCpu = 0;
         for (int i = 0; i < deals; ++i) {
-            const auto deal = generator.Make(static_cast<std::uint64_t>(i));
+            const auto deal = generator.Make(indices[static_cast<std::size_t>(i)]);
             const auto position = solver::Position::FromDeal(deal.tableau, deal.stock, draw);
             const solver::Stopwatch wall(false);
             const solver::Stopwatch cpu(true);
@@ -60,7 +77,8 @@ void BM_SolveRandomDeals(benchmark::State& state) {
                 const char verdict = result.verdict == solver::Verdict::won    ? 'w'
                                      : result.verdict == solver::Verdict::lost ? 'l'
                                                                                : 'u';
-                std::fprintf(log, "%d %c %llu %.3f %.3f\n", i, verdict,
+                std::fprintf(log, "%llu %c %llu %.3f %.3f\n",
+                             static_cast<unsigned long long>(indices[static_cast<std::size_t>(i)]), verdict,
                              static_cast<unsigned long long>(result.states), cpuSeconds * 1000,
                              wallSeconds * 1000);
             }

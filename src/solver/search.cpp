@@ -43,6 +43,24 @@ namespace solver {
 // they are folded into the moves: each card the draws can reach is offered directly. In draw one every
 // talon card is reachable at any time, so the draw position is not part of the state; in draw three every
 // position reachable from the start of the talon (multiples of three, or its end) is the same state.
+//
+// Moves that commute. Call a move from a state clean if it is a card to its foundation, a run that turns a
+// card moved onto a card, or in draw three a talon card onto a card, and no safe card goes up after it.
+// Such a move is offered by the generator whenever it is legal (none of the generator's other rules apply
+// to it), and it leads to a free state. Two clean moves t and m from a state P that touch different
+// columns and are not both talon plays commute: each is still legal, hence offered, after the other (a
+// column move leaves the talon's draw position alone, and two cards going up are of different suits), and
+// both orders end in the same state (neither alone sends a safe card up, so after both the same ones go
+// up whatever the order). The search that proves losses (the one that marks none) then does not try t
+// from P·m when t was tried from P before m. Every state the search would reach is still reached, or is
+// a round of draws from one reached, or lies below a state proven lost: take a skipped pair (P·m, t),
+// P·m first reached at time T. P·t was tried before m, so it was reached before T, and m is offered from
+// P·t, so P·t·m, which is P·m·t, is reached unless m was skipped from P·t, a pair whose first state was
+// reached before T (if P·t is only a round of draws from a reached state X, X was recorded at the same
+// time and m is a move of X too, column moves not depending on the draw position; if P·t lies below a
+// lost state, so does P·t·m). The times fall, so the chain ends in a move that was tried. The short
+// searches, which mark losses, try every move: they stop early, so the branch of an earlier move may not
+// be settled when a state is marked lost.
 
 namespace {
 
@@ -795,6 +813,41 @@ void Search::GenerateInOrder(const Pending& pending) {
     }
 }
 
+// Whether the move just made, with nothing after it, is a clean one (see the top of the file); the caller
+// checks that no safe card went up and that the state after it is free.
+bool Search::Commutes(const Step& step, const Undo& undo) const {
+    switch (step.kind) {
+    case columnToFoundation:
+    case talonToFoundation:
+        return true;
+    case columnToColumn:
+        return undo.flipped != 0 && columns_[step.b].count > step.count;
+    case talonToColumn:
+        return drawCount_ == 3 && columns_[step.b].count > 1;
+    default:
+        return false;
+    }
+}
+
+// Whether two such moves touch different columns and are not both talon plays (which shift the talon).
+bool Search::Independent(const Step& a, const Step& b) {
+    auto columns = [](const Step& step) -> unsigned {
+        switch (step.kind) {
+        case columnToFoundation:
+            return 1u << step.a;
+        case columnToColumn:
+            return 1u << step.a | 1u << step.b;
+        case talonToColumn:
+            return 1u << step.b;
+        default:
+            return 0;
+        }
+    };
+    const bool talonA = a.kind == talonToFoundation || a.kind == talonToColumn;
+    const bool talonB = b.kind == talonToFoundation || b.kind == talonToColumn;
+    return !(talonA && talonB) && (columns(a) & columns(b)) == 0;
+}
+
 bool Search::IsWon() const {
     if (talonSize_ != 0) {
         return false;
@@ -1041,6 +1094,7 @@ Search::Outcome Search::Begin(const Position& start, const Limits& limits) {
     frames_.clear();
     pruning_ = limits.pruning;
     shuffling_ = limits.orderSeed != 0;
+    sleeping_ = pruning_ && !limits.markLosses;
     shuffle_ = Mix(limits.orderSeed);
     table_.ForgetSeen();
     undo_.clear();
@@ -1121,6 +1175,12 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
             frames_.clear();
             break;
         }
+        const std::size_t tried = frame.nextStep - 1 - frame.firstStep;
+        const bool commutes = sleeping_ && tried < 64 && pending.kind == Pending::none &&
+                              undo_.size() == mark + 1 && Commutes(step, undo_[mark]);
+        if (commutes) {
+            frame.commuting |= std::uint64_t{1} << tried;
+        }
         int childChain = 0;
         bool recorded = false;
         std::uint64_t hash = 0;
@@ -1158,9 +1218,32 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
             UndoTo(mark);
             continue;
         }
+        // The moves tried before this one that commute with it, which the new state need not try again.
+        Step asleep[64];
+        int sleeping = 0;
+        if (commutes) {
+            for (std::uint64_t mask = frame.commuting & ((std::uint64_t{1} << tried) - 1); mask != 0;
+                 mask &= mask - 1) {
+                const Step& before =
+                    steps_[frame.firstStep + static_cast<std::size_t>(__builtin_ctzll(mask))];
+                if (Independent(before, step)) {
+                    asleep[sleeping++] = before;
+                }
+            }
+        }
         const std::size_t first = steps_.size();
         frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check});
         Generate(pending);
+        if (sleeping > 0) {
+            auto isAsleep = [&](const Step& next) {
+                return std::any_of(asleep, asleep + sleeping, [&](const Step& s) {
+                    return s.kind == next.kind && s.a == next.a && s.b == next.b && s.count == next.count;
+                });
+            };
+            steps_.erase(
+                std::remove_if(steps_.begin() + static_cast<std::ptrdiff_t>(first), steps_.end(), isAsleep),
+                steps_.end());
+        }
     }
     states_ += states;
     outcome.states = states;

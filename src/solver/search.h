@@ -104,6 +104,7 @@ private:
         bool open;
         std::uint64_t hash;
         std::uint64_t check;
+        std::uint64_t commuting = 0; // of the first 64 moves tried from here, those that may commute
     };
 
     void Load(const Position& start);
@@ -122,6 +123,8 @@ private:
     bool MayFollow(const Pending& pending) const;
     void Generate(const Pending& pending);
     void GenerateInOrder(const Pending& pending);
+    bool Commutes(const Step& step, const Undo& undo) const;
+    static bool Independent(const Step& a, const Step& b);
     bool IsWon() const;
     bool IsStuck() const;
     void Key(std::uint64_t& hash, std::uint64_t& check);
@@ -131,6 +134,7 @@ private:
     TranspositionTable& table_;
     bool pruning_ = true;
     bool shuffling_ = false;
+    bool sleeping_ = false;     // moves that commute with one searched before are not searched again
     std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;
     Column columns_[7] = {};

@@ -180,6 +180,41 @@ TEST(SolverTest, APausedSearchCarriesOnWhereItStopped) {
     EXPECT_GE(longOnes, 2); // decided only after many slices
 }
 
+// The search that proves losses does not try again, after a move, a move that commutes with it and was
+// tried before it; one that marks losses tries every move. Both must reach the same verdicts, the first
+// in fewer states.
+TEST(SolverTest, SkippingCommutingMovesKeepsEveryVerdict) {
+    solver::TranspositionTable table(18);
+    const solver::DealGenerator generator(20261222);
+    for (const int draw : {1, 3}) {
+        std::uint64_t skipping = 0;
+        std::uint64_t trying = 0;
+        int decided = 0;
+        for (std::uint64_t i = 0; i < 60 / static_cast<std::uint64_t>(kScale); ++i) {
+            const Position position = generator.MakeReduced(i, 4, draw);
+            solver::Search::Limits limits;
+            limits.maxStates = 400'000;
+            limits.testDeadEnd = false;
+            table.Clear(2);
+            solver::Search search(table);
+            const auto skipped = search.Run(position, limits);
+            limits.markLosses = true;
+            const auto tried = search.Run(position, limits);
+            if (skipped.verdict == Verdict::unknown || tried.verdict == Verdict::unknown) {
+                continue;
+            }
+            EXPECT_EQ(skipped.verdict, tried.verdict) << "draw " << draw << ", reduced deal " << i;
+            if (skipped.verdict == Verdict::lost) {
+                ++decided;
+                skipping += skipped.states;
+                trying += tried.states;
+            }
+        }
+        EXPECT_GE(decided, 5) << "draw " << draw;
+        EXPECT_LT(skipping, trying) << "draw " << draw;
+    }
+}
+
 TEST(SolverTest, DrawOneVerdictDoesNotDependOnTheStockOrder) {
     Solver engine(18);
     Solver::Options options;

@@ -88,9 +88,13 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
 
     // Draw one can copy every line of draw three (three single draws turn what one draw of three does), so
     // a deal lost in draw one is lost in draw three; and draw one is usually the cheaper search, though not
-    // always. So the two take turns in slices of equal size, so that whichever proof is the shorter is
-    // found within about twice its own time; the draw-one searches may take at most half of the budget.
-    constexpr double kRelaxedShare = 0.5;
+    // always. So the two take turns in slices. Draw one wins nearly every deal it wins within a few
+    // thousand states: once it has gone longer without a win, the deal is mostly lost there too, and the
+    // draw-one proof is then usually the shorter, so it gets ten slices to the draw-three search's one.
+    // The draw-one searches may take at most 90% of the budget.
+    constexpr double kRelaxedShare = 0.9;
+    constexpr std::uint64_t kLongDrawOne = 20000;
+    constexpr std::uint64_t kLongDrawOneSlices = 10;
     // Slices of about 10 ms, fewer for a small state budget.
     const std::uint64_t sliceStates = std::clamp<std::uint64_t>(options.maxStates / 64, 1024, 1 << 16);
     Position relaxed = position;
@@ -116,7 +120,8 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
         if (relaxedTurn) {
             Result ignored;
             const std::uint64_t slice =
-                std::min({sliceStates, relaxedStates - relaxedLine.states, options.maxStates - used});
+                std::min({sliceStates * (relaxedLine.states > kLongDrawOne ? kLongDrawOneSlices : 1),
+                          relaxedStates - relaxedLine.states, options.maxStates - used});
             if (Advance(relaxedLine, slice, secondsLeft(), options, ignored) == Verdict::lost) {
                 result.verdict = Verdict::lost;
                 break;

@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(DrawModes, SolverModeTest, testing::Values(1, 3),
                              return "Draw" + std::to_string(info.param);
                          });
 
-// Draw one can copy any draw-three line, and its search gets turns of equal size beside the draw-three one,
-// so a draw-three deal lost in draw one is decided within about twice the draw-one effort, even when the
-// draw-three search alone would take far longer.
+// Draw one can copy any draw-three line, and its search gets turns at least as long as the draw-three
+// one's, so a draw-three deal lost in draw one is decided within about twice the draw-one effort, even when
+// the draw-three search alone would take far longer.
 TEST(SolverTest, ADrawThreeDealLostInDrawOneIsDecidedWithinTwiceThatEffort) {
     Solver engine(18);
     const solver::DealGenerator generator(13);

@@ -195,6 +195,45 @@ struct ParentCards {
 };
 constexpr ParentCards kParentCards;
 
+// For each suit and count of its foundation, the next card to go up and the top card, as bits.
+struct FoundationCards {
+    std::uint64_t next[4][14];
+    std::uint64_t top[4][14];
+    constexpr FoundationCards() : next(), top() {
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int count = 0; count <= 13; ++count) {
+                next[suit][count] = count < 13 ? std::uint64_t{1} << (suit * 13 + count) : 0;
+                top[suit][count] = count > 0 ? std::uint64_t{1} << (suit * 13 + count - 1) : 0;
+            }
+        }
+    }
+};
+constexpr FoundationCards kFoundationCards;
+
+// The top bit of each byte where the byte of a is at most that of b (bytes below 128).
+constexpr std::uint32_t AtMost(std::uint32_t a, std::uint32_t b) {
+    return ((b | 0x80808080u) - a) & 0x80808080u;
+}
+
+// Every card of each set of suits, by a bit per suit.
+struct SuitCards {
+    std::uint64_t of[16];
+    constexpr SuitCards() : of() {
+        for (int suits = 0; suits < 16; ++suits) {
+            for (int suit = 0; suit < 4; ++suit) {
+                of[suits] |= (suits >> suit & 1) != 0 ? std::uint64_t{0x1fff} << (suit * 13) : 0;
+            }
+        }
+    }
+};
+constexpr SuitCards kSuitCards;
+
+// Every card of the suits whose byte has its top bit set.
+inline std::uint64_t SuitsFlagged(std::uint32_t flags) {
+    // Gathers the four flags into four adjacent bits; the products do not overlap, so nothing carries.
+    return kSuitCards.of[((std::uint64_t{flags} >> 7 & 0x01010101u) * 0x204081u) >> 21 & 0xf];
+}
+
 // The bits set in a word, by shifts and masks: the processors the game is built for need not have an
 // instruction for it.
 constexpr int CountBits(std::uint32_t x) {
@@ -224,8 +263,22 @@ void Search::Load(const Position& start) {
         SetDown(c, start.faceDown[c]);
         TurnUp(c);
     }
+    nextUp_ = foundationTops_ = foundationHash_ = foundationCheck_ = 0;
+    for (int s = 0; s < 4; ++s) {
+        foundations_[s] = 0;
+        nextUp_ |= kFoundationCards.next[s][0];
+        foundationHash_ ^= keys.foundation[0][s][0];
+        foundationCheck_ ^= keys.foundation[1][s][0];
+    }
     for (int s = 0; s < 4; ++s) {
         foundations_[s] = static_cast<std::uint8_t>(start.foundations[s]);
+        FoundationChanged(s, 0);
+    }
+    tops_ = bases_ = 0;
+    empty_ = 0;
+    for (int c = 0; c < 7; ++c) {
+        topOf_[c] = baseOf_[c] = 0;
+        ColumnChanged(c);
     }
     talonSize_ = 0;
     for (const Card& card : start.waste) {
@@ -240,6 +293,48 @@ void Search::Load(const Position& start) {
         talonSlot_[talon_[i]] = static_cast<std::uint8_t>(i);
     }
     talonSlots_ = (std::uint32_t{1} << talonSize_) - 1;
+}
+
+void Search::ColumnChanged(int c) {
+    const Column& column = columns_[c];
+    const std::uint64_t has = column.count > 0 ? 1 : 0;
+    const std::uint64_t top = has << column.cards[(column.count - 1) & (kMaxColumn - 1)];
+    const std::uint64_t base = has << column.cards[column.down];
+    tops_ ^= topOf_[c] ^ top;
+    bases_ ^= baseOf_[c] ^ base;
+    topOf_[c] = top;
+    baseOf_[c] = base;
+    empty_ = (empty_ & ~(1u << c)) | static_cast<unsigned>(has ^ 1) << c;
+}
+
+// Which foundation cards count as safe (see the top of the file): with the other colour's foundations at a
+// and b cards and the other foundation of its colour at c, a card of rank r is safe when a >= r - 1,
+// b >= r - 1 and c >= r - 2. The four suits are worked out at once, one byte each.
+void Search::FoundationChanged(int suit, int before) {
+    const Keys& keys = TheKeys();
+    const int count = foundations_[suit];
+    foundationHash_ ^= keys.foundation[0][suit][before] ^ keys.foundation[0][suit][count];
+    foundationCheck_ ^= keys.foundation[1][suit][before] ^ keys.foundation[1][suit][count];
+    const std::uint64_t field = std::uint64_t{0x1fff} << (suit * 13);
+    nextUp_ = (nextUp_ & ~field) | kFoundationCards.next[suit][count];
+    foundationTops_ = (foundationTops_ & ~field) | kFoundationCards.top[suit][count];
+    // Byte s of own holds suit s's count; of other, that of suit s ^ 1 and of opposite, s ^ 3 (the other
+    // colour); of same, s ^ 2.
+    const std::uint32_t own = static_cast<std::uint32_t>(foundations_[0]) |
+                              static_cast<std::uint32_t>(foundations_[1]) << 8 |
+                              static_cast<std::uint32_t>(foundations_[2]) << 16 |
+                              static_cast<std::uint32_t>(foundations_[3]) << 24;
+    const std::uint32_t other = (own & 0x00ff00ffu) << 8 | (own >> 8 & 0x00ff00ffu);
+    const std::uint32_t opposite = __builtin_bswap32(own);
+    const std::uint32_t same = own << 16 | own >> 16;
+    // Safe with r - 1 = count (the next card), r = count (the top) and r - 1 = count - 1 (the card under it).
+    auto safeAt = [&](std::uint32_t slack) {
+        return AtMost(own, other + slack * 0x01010101u) & AtMost(own, opposite + slack * 0x01010101u) &
+               AtMost(own, same + (slack + 1) * 0x01010101u);
+    };
+    safeNext_ = nextUp_ & SuitsFlagged(safeAt(0));
+    comeDown_ = foundationTops_ & SuitsFlagged(~safeAt(1));
+    belowComesDown_ = foundationTops_ & SuitsFlagged(~safeAt(2));
 }
 
 void Search::PushCard(int c, std::uint8_t card) {
@@ -296,6 +391,8 @@ void Search::Do(const Step& step) {
         undo.card = PopCard(step.a);
         ++foundations_[SuitOf(undo.card)];
         undo.flipped = TurnUp(step.a);
+        ColumnChanged(step.a);
+        FoundationChanged(SuitOf(undo.card), RankOf(undo.card) - 1);
         break;
     case columnToColumn: {
         // Popping leaves the cards in the array, and popping first keeps the face-up bits right.
@@ -308,6 +405,8 @@ void Search::Do(const Step& step) {
             PushCard(step.b, source.cards[i]);
         }
         undo.flipped = TurnUp(step.a);
+        ColumnChanged(step.a);
+        ColumnChanged(step.b);
         break;
     }
     case talonToFoundation:
@@ -322,8 +421,10 @@ void Search::Do(const Step& step) {
         talonPos_ = step.a;
         if (step.kind == talonToFoundation) {
             ++foundations_[SuitOf(undo.card)];
+            FoundationChanged(SuitOf(undo.card), RankOf(undo.card) - 1);
         } else {
             PushCard(step.b, undo.card);
+            ColumnChanged(step.b);
         }
         break;
     }
@@ -331,6 +432,8 @@ void Search::Do(const Step& step) {
         undo.card = static_cast<std::uint8_t>(step.a * 13 + foundations_[step.a] - 1);
         --foundations_[step.a];
         PushCard(step.b, undo.card);
+        ColumnChanged(step.b);
+        FoundationChanged(step.a, RankOf(undo.card));
         break;
     }
     undo_.push_back(undo);
@@ -348,6 +451,8 @@ void Search::UndoTo(std::size_t mark) {
             }
             --foundations_[SuitOf(undo.card)];
             PushCard(step.a, undo.card);
+            ColumnChanged(step.a);
+            FoundationChanged(SuitOf(undo.card), RankOf(undo.card));
             break;
         case columnToColumn: {
             if (undo.flipped) {
@@ -361,14 +466,18 @@ void Search::UndoTo(std::size_t mark) {
             for (int i = first; i < first + step.count; ++i) {
                 PushCard(step.a, target.cards[i]);
             }
+            ColumnChanged(step.a);
+            ColumnChanged(step.b);
             break;
         }
         case talonToFoundation:
         case talonToColumn:
             if (step.kind == talonToFoundation) {
                 --foundations_[SuitOf(undo.card)];
+                FoundationChanged(SuitOf(undo.card), RankOf(undo.card));
             } else {
                 PopCard(step.b);
+                ColumnChanged(step.b);
             }
             for (int i = talonSize_; i > step.a; --i) {
                 talon_[i] = talon_[i - 1];
@@ -382,58 +491,28 @@ void Search::UndoTo(std::size_t mark) {
         case foundationToColumn:
             PopCard(step.b);
             ++foundations_[step.a];
+            ColumnChanged(step.b);
+            FoundationChanged(step.a, RankOf(undo.card) - 1);
             break;
         }
     }
 }
 
-bool Search::IsSafe(int suit, int rank) const {
-    return foundations_[suit ^ 1] >= rank - 1 && foundations_[suit ^ 3] >= rank - 1 &&
-           foundations_[suit ^ 2] >= rank - 2;
-}
-
 void Search::PlaySafeCards() {
-    bool played = true;
-    while (played) {
-        played = false;
+    // In passes over the columns, then the talon, each playing what is safe when its turn comes.
+    while ((tops_ & safeNext_) != 0 || (drawCount_ == 1 && (inTalon_ & safeNext_) != 0)) {
         for (int c = 0; c < 7; ++c) {
-            const Column& column = columns_[c];
-            if (column.count == 0) {
-                continue;
-            }
-            const std::uint8_t card = column.cards[column.count - 1];
-            const int suit = SuitOf(card);
-            const int rank = RankOf(card);
-            if (foundations_[suit] == rank - 1 && IsSafe(suit, rank)) {
+            if ((topOf_[c] & safeNext_) != 0) {
                 Do(Step{columnToFoundation, static_cast<std::uint8_t>(c), 0, 1});
-                played = true;
             }
         }
-        std::uint64_t nextUp = 0;
-        for (int s = 0; s < 4; ++s) {
-            nextUp |= foundations_[s] < 13 ? std::uint64_t{1} << (s * 13 + foundations_[s]) : 0;
-        }
-        if (drawCount_ == 1 && (inTalon_ & nextUp) != 0) {
-            for (int i = 0; i < talonSize_; ++i) {
-                const std::uint8_t card = talon_[i];
-                const int suit = SuitOf(card);
-                const int rank = RankOf(card);
-                if (foundations_[suit] == rank - 1 && IsSafe(suit, rank)) {
-                    Do(Step{talonToFoundation, static_cast<std::uint8_t>(i), 0, 1});
-                    played = true;
-                    --i;
-                }
+        if (drawCount_ == 1) {
+            for (std::uint32_t from = 0, places; (places = TalonPlaces(inTalon_ & safeNext_) >> from) != 0;) {
+                from += static_cast<std::uint32_t>(__builtin_ctz(places));
+                Do(Step{talonToFoundation, static_cast<std::uint8_t>(from), 0, 1});
             }
         }
     }
-}
-
-bool Search::Fits(std::uint8_t card, int c) const {
-    const Column& column = columns_[c];
-    if (column.count == 0) {
-        return RankOf(card) == 13;
-    }
-    return (CardsFittingOn(column.cards[column.count - 1]) >> card & 1) != 0;
 }
 
 namespace {
@@ -495,116 +574,6 @@ Search::Pending Search::PendingAfter(const Step& step) const {
     return pending;
 }
 
-// Whether the move generator could offer a waiting state of these kinds anything: most such states it
-// could not, and this asks only about the few cards that fit, where the generator would work through the
-// whole position. It may say yes where the generator finds nothing, never the reverse, so the search is
-// the same, only cheaper. (Exposed runs are rarely left without a follow-up and are not asked about.)
-bool Search::MayFollow(const Pending& pending) const {
-    if (pending.kind != Pending::onto && pending.kind != Pending::pulled) {
-        return true;
-    }
-    auto firstEmpty = [this] {
-        for (int c = 0; c < 7; ++c) {
-            if (columns_[c].count == 0) {
-                return c;
-            }
-        }
-        return -1;
-    };
-    if (pending.kind == Pending::pulled) {
-        // The next card down of the same suit may follow onto any column.
-        const int s = pending.suit;
-        const int rank = foundations_[s];
-        if (rank > 0 && !IsSafe(s, rank)) {
-            const auto card = static_cast<std::uint8_t>(s * 13 + rank - 1);
-            for (int to = 0; to < 7; ++to) {
-                if (Fits(card, to) && (columns_[to].count > 0 || to == firstEmpty())) {
-                    return true;
-                }
-            }
-        }
-    }
-    // Otherwise a card built on the waiting column, which takes a king only as the first empty column.
-    const int c = pending.column;
-    const Column& waiting = columns_[c];
-    std::uint64_t wanted = 0;
-    if (waiting.count > 0) {
-        wanted = CardsFittingOn(waiting.cards[waiting.count - 1]);
-    } else if (c == firstEmpty()) {
-        wanted = std::uint64_t{1} << 12 | std::uint64_t{1} << 25 | std::uint64_t{1} << 38 | std::uint64_t{1} << 51;
-    }
-    if (wanted == 0) {
-        return false;
-    }
-    // From the talon (each talon card the draws reach), or down from a foundation.
-    if ((wanted & inTalon_) != 0) {
-        if (drawCount_ == 1) {
-            return true;
-        }
-        for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
-            if ((wanted >> talon_[__builtin_ctz(mask)] & 1) != 0) {
-                return true;
-            }
-        }
-    }
-    for (int s = 0; s < 4; ++s) {
-        if (foundations_[s] > 0 && (wanted >> (s * 13 + foundations_[s] - 1) & 1) != 0) {
-            return true;
-        }
-    }
-    // From another column: a run that turns a card, one that empties its column (never a king's), or one
-    // split off the middle, which leaves the card under it to go up or to take the twin of its first card.
-    if ((wanted & faceUp_) == 0) {
-        return false;
-    }
-    // Whether the twin of a card could move, as the move generator sees it.
-    auto twinMayMove = [&](std::uint8_t card) {
-        const int twin = (SuitOf(card) ^ 2) * 13 + RankOf(card) - 1;
-        if ((faceUp_ >> twin & 1) != 0) {
-            return true;
-        }
-        if ((inTalon_ >> twin & 1) != 0) {
-            if (drawCount_ == 1) {
-                return true;
-            }
-            for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
-                if (talon_[__builtin_ctz(mask)] == twin) {
-                    return true;
-                }
-            }
-            return false;
-        }
-        const int s = SuitOf(static_cast<std::uint8_t>(twin));
-        return foundations_[s] == RankOf(card) && !IsSafe(s, foundations_[s]);
-    };
-    for (int k = 0; k < 7; ++k) {
-        const Column& column = columns_[k];
-        if (k == c || column.count == 0) {
-            continue;
-        }
-        // The face-up run descends one rank a card, so a wanted card can only sit at one place in it.
-        const int baseRank = RankOf(column.cards[column.down]);
-        for (std::uint64_t mask = wanted & faceUp_; mask != 0; mask &= mask - 1) {
-            const auto card = static_cast<std::uint8_t>(__builtin_ctzll(mask));
-            const int i = column.down + baseRank - RankOf(card);
-            if (i < column.down || i >= column.count || column.cards[i] != card) {
-                continue;
-            }
-            if (i == column.down) {
-                if (column.down > 0 || RankOf(card) != 13) {
-                    return true;
-                }
-            } else {
-                const std::uint8_t under = column.cards[i - 1];
-                if (foundations_[SuitOf(under)] == RankOf(under) - 1 || twinMayMove(card)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
 void Search::Generate(const Pending& pending) {
     const std::size_t begin = steps_.size();
     GenerateInOrder(pending);
@@ -630,20 +599,8 @@ void Search::GenerateInOrder(const Pending& pending) {
     };
     // Which moves exist follows no pattern a branch could learn, so the cards that could move are gathered as
     // bits (by card index) first, and the loops below run over the moves found, not over every place.
-    std::uint64_t tops = 0;      // the top card of every column
-    std::uint64_t downBases = 0; // the lowest face-up card of the columns with face-down cards
-    std::uint64_t upBases = 0;   // the bottom card of the other columns
-    unsigned empty = 0;
-    for (int c = 0; c < 7; ++c) {
-        const Column& column = columns_[c];
-        const std::uint64_t has = column.count > 0 ? 1 : 0;
-        tops |= has << column.cards[(column.count - 1) & (kMaxColumn - 1)];
-        const std::uint64_t base = has << column.cards[column.down];
-        downBases |= column.down > 0 ? base : 0;
-        upBases |= column.down > 0 ? 0 : base;
-        empty |= static_cast<unsigned>(has ^ 1) << c;
-    }
-    const int firstEmpty = empty != 0 ? __builtin_ctz(empty) : -1;
+    const std::uint64_t tops = tops_;
+    const unsigned empty = empty_;
     // A state waiting for a follow-up only builds on the waiting column, plus what its kind allows besides.
     const bool free = pending.kind == Pending::none;
     const unsigned allowed = free ? 0x7fu : 1u << pending.column;
@@ -688,20 +645,13 @@ void Search::GenerateInOrder(const Pending& pending) {
                 movable |= std::uint64_t{1} << talon_[__builtin_ctz(mask)];
             }
         }
-        for (int s = 0; s < 4; ++s) {
-            if (foundations_[s] > 0 && !IsSafe(s, foundations_[s])) {
-                movable |= std::uint64_t{1} << (s * 13 + foundations_[s] - 1);
-            }
-        }
+        movable |= comeDown_;
     }
     auto canMove = [&](int suit, int rank) { return (movable >> (suit * 13 + rank - 1) & 1) != 0; };
     // Whether some card could be built on this one.
     auto canTake = [&](std::uint8_t card) { return (movable & CardsFittingOn(card)) != 0; };
 
-    std::uint64_t nextUp = 0;
-    for (int s = 0; s < 4; ++s) {
-        nextUp |= (std::uint64_t{1} << (s * 13 + foundations_[s])) & (std::uint64_t{0x1fff} << (s * 13));
-    }
+    const std::uint64_t nextUp = nextUp_;
     // Cheap progress first: cards to the foundations, then moves that turn a card.
     unsigned upTops = columnsOf(tops & nextUp);
     if (!free) {
@@ -717,11 +667,17 @@ void Search::GenerateInOrder(const Pending& pending) {
     }
     // Columns with the most face-down cards first: turning those cards is what most deals are short of.
     // Only the few columns whose run has somewhere to go are put in order.
-    std::uint64_t turning = downBases & fitting;
+    // The lowest face-up cards that fit somewhere: of columns with cards face down, or of columns to empty.
+    const unsigned fittingBases = columnsOf(bases_ & fitting);
+    unsigned turning = 0;
+    for (unsigned columns = fittingBases; columns != 0; columns &= columns - 1) {
+        const int c = __builtin_ctz(columns);
+        turning |= columns_[c].down > 0 ? 1u << c : 0u;
+    }
     if (turning != 0) {
         std::uint8_t order[7];
         int movers = 0;
-        for (unsigned columns = columnsOf(turning); columns != 0; columns &= columns - 1) {
+        for (unsigned columns = turning; columns != 0; columns &= columns - 1) {
             const int c = __builtin_ctz(columns);
             int j = movers++;
             for (; j > 0 && columns_[order[j - 1]].down < columns_[c].down; --j) {
@@ -746,11 +702,10 @@ void Search::GenerateInOrder(const Pending& pending) {
     }
     // Moves that empty a column, then runs split off the middle of a column. An emptied column waits for a
     // king, which only goes to the first empty column (so no column after it is emptied).
-    unsigned emptying = 0;
-    if (!pruning_) {
-        emptying = columnsOf(upBases & fitting);
-    } else if ((movable & kKings) != 0) {
-        emptying = columnsOf(upBases & fitting & ~kKings) & (empty != 0 ? (empty & (0u - empty)) - 1 : 0x7fu);
+    unsigned emptying = fittingBases & ~turning;
+    if (pruning_) {
+        emptying &= (movable & kKings) != 0 ? ~columnsOf(bases_ & fitting & kKings) : 0u;
+        emptying &= empty != 0 ? (empty & (0u - empty)) - 1 : 0x7fu;
     }
     for (unsigned columns = emptying; columns != 0; columns &= columns - 1) {
         const int c = __builtin_ctz(columns);
@@ -758,7 +713,7 @@ void Search::GenerateInOrder(const Pending& pending) {
     }
     // A split run starts at a face-up card above the lowest one. It leaves the card under it waiting to go up
     // or to take the twin of the run's first card (the run itself may not just go back).
-    std::uint64_t splitting = ChildrenOf(targetTops) & faceUp_ & ~(downBases | upBases);
+    std::uint64_t splitting = ChildrenOf(targetTops) & faceUp_ & ~bases_;
     if (splitting != 0) {
         const int back = pending.kind == Pending::exposed ? pending.from : -1;
         // By source column, then by target column: at most one card of a column fits a given target.
@@ -775,7 +730,7 @@ void Search::GenerateInOrder(const Pending& pending) {
             }
             if (pruning_) {
                 const std::uint8_t under = column.cards[index - 1];
-                if (foundations_[SuitOf(under)] != RankOf(under) - 1 && !canMove(SuitOf(card) ^ 2, RankOf(card))) {
+                if ((nextUp >> under & 1) == 0 && !canMove(SuitOf(card) ^ 2, RankOf(card))) {
                     continue;
                 }
             }
@@ -793,20 +748,21 @@ void Search::GenerateInOrder(const Pending& pending) {
             }
         }
     }
-    for (int s = 0; s < 4; ++s) {
-        const int rank = foundations_[s];
-        if (rank == 0 || (pruning_ && IsSafe(s, rank))) {
-            continue;
-        }
-        const auto card = static_cast<std::uint8_t>(s * 13 + rank - 1);
-        if (pending.kind == Pending::pulled && s == pending.suit) {
-            // The next card down may go anywhere, not just onto the waiting column.
-            for (int to = 0; to < 7; ++to) {
-                if (Fits(card, to) && (!pruning_ || columns_[to].count > 0 || to == firstEmpty)) {
-                    add(foundationToColumn, s, to, 1);
-                }
-            }
-        } else if (!pruning_ || canTake(card) || (rank > 1 && !IsSafe(s, rank - 1))) {
+    // Foundation tops that may come down (with pruning, those not safe) and fit somewhere, by suit. After a
+    // card was taken down, the next card down of its suit may go anywhere, not just onto the waiting column.
+    const std::uint64_t downs = pruning_ ? comeDown_ : foundationTops_;
+    const std::uint64_t pulled =
+        pending.kind == Pending::pulled ? downs & std::uint64_t{0x1fff} << (pending.suit * 13) : 0;
+    for (std::uint64_t down = (downs & fitting) | pulled; down != 0; down &= down - 1) {
+        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(down));
+        const int s = SuitOf(card);
+        if (pulled != 0 && s == pending.suit) {
+            const std::uint8_t* parents = kParentCards.of[card];
+            const unsigned to = static_cast<unsigned>(tops >> parents[0] & 1) << columnOf_[parents[0]] |
+                                static_cast<unsigned>(tops >> parents[1] & 1) << columnOf_[parents[1]] |
+                                (RankOf(card) == 13 ? (pruning_ ? empty & (0u - empty) : empty) : 0u);
+            addEach(to, foundationToColumn, s, 1);
+        } else if (!pruning_ || canTake(card) || (belowComesDown_ >> card & 1) != 0) {
             // The card waits for a card built on it or for the one under it to come down as well.
             addEach(targets(card), foundationToColumn, s, 1);
         }
@@ -960,10 +916,8 @@ void Search::Key(std::uint64_t& hash, std::uint64_t& check) {
         h += mixedHash_[c];
         k += mixedCheck_[c];
     }
-    for (int s = 0; s < 4; ++s) {
-        h ^= keys.foundation[0][s][foundations_[s]];
-        k ^= keys.foundation[1][s][foundations_[s]];
-    }
+    h ^= foundationHash_;
+    k ^= foundationCheck_;
     int pos = talonPos_;
     if (pruning_) {
         if (drawCount_ == 1 || pos % drawCount_ == 0 || pos == talonSize_) {
@@ -1210,14 +1164,6 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
                 NoteDrawnTo(hash, check);
             }
         }
-        if (!MayFollow(pending)) {
-            // What the generator would find nothing for: the state is left as it would be left with no moves.
-            if (limits_.markLosses && recorded) {
-                table_.MarkLost(hash, check);
-            }
-            UndoTo(mark);
-            continue;
-        }
         // The moves tried before this one that commute with it, which the new state need not try again.
         Step asleep[64];
         int sleeping = 0;
@@ -1232,7 +1178,6 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
             }
         }
         const std::size_t first = steps_.size();
-        frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check});
         Generate(pending);
         if (sleeping > 0) {
             auto isAsleep = [&](const Step& next) {
@@ -1244,6 +1189,15 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
                 std::remove_if(steps_.begin() + static_cast<std::ptrdiff_t>(first), steps_.end(), isAsleep),
                 steps_.end());
         }
+        if (steps_.size() == first) {
+            // No moves (or only moves asleep): lost, without a frame of its own (most waiting states end here).
+            if (limits_.markLosses && recorded) {
+                table_.MarkLost(hash, check);
+            }
+            UndoTo(mark);
+            continue;
+        }
+        frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check});
     }
     states_ += states;
     outcome.states = states;

@@ -112,15 +112,14 @@ private:
     std::uint8_t PopCard(int column);
     void SetDown(int column, int down);
     bool TurnUp(int column);
+    void ColumnChanged(int column);
+    void FoundationChanged(int suit, int before);
     void Do(const Step& step);
     void UndoTo(std::size_t mark);
     void PlaySafeCards();
-    bool IsSafe(int suit, int rank) const;
-    bool Fits(std::uint8_t card, int column) const;
     std::uint32_t ReachableTalon() const;
     std::uint32_t TalonPlaces(std::uint64_t cards) const; // the places in the talon of these talon cards
     Pending PendingAfter(const Step& step) const;
-    bool MayFollow(const Pending& pending) const;
     void Generate(const Pending& pending);
     void GenerateInOrder(const Pending& pending);
     bool Commutes(const Step& step, const Undo& undo) const;
@@ -146,6 +145,21 @@ private:
     // cards left of those loaded before it.
     std::uint8_t talonSlot_[52] = {};
     std::uint32_t talonSlots_ = 0; // the loaded places still held
+    // What the move generator asks of the columns, as bits by card, kept up as the columns change.
+    std::uint64_t tops_ = 0;  // the top card of each column
+    std::uint64_t bases_ = 0; // the lowest face-up card of each column
+    unsigned empty_ = 0;      // the empty columns, one bit each
+    std::uint64_t topOf_[7] = {};
+    std::uint64_t baseOf_[7] = {};
+    // And of the foundations: the next card of each, the top of each, the next ones safe to play, the tops that
+    // may come down (not safe), those whose card under them may come down too, and their share of the key.
+    std::uint64_t nextUp_ = 0;
+    std::uint64_t foundationTops_ = 0;
+    std::uint64_t safeNext_ = 0;
+    std::uint64_t comeDown_ = 0;
+    std::uint64_t belowComesDown_ = 0;
+    std::uint64_t foundationHash_ = 0;
+    std::uint64_t foundationCheck_ = 0;
     std::uint8_t foundations_[4];
     std::uint8_t talon_[kMaxTalon];
     int talonSize_ = 0;

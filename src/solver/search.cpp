@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace solver {
@@ -307,9 +308,6 @@ void Search::ColumnChanged(int c) {
     empty_ = (empty_ & ~(1u << c)) | static_cast<unsigned>(has ^ 1) << c;
 }
 
-// Which foundation cards count as safe (see the top of the file): with the other colour's foundations at a
-// and b cards and the other foundation of its colour at c, a card of rank r is safe when a >= r - 1,
-// b >= r - 1 and c >= r - 2. The four suits are worked out at once, one byte each.
 void Search::FoundationChanged(int suit, int before) {
     const Keys& keys = TheKeys();
     const int count = foundations_[suit];
@@ -318,6 +316,18 @@ void Search::FoundationChanged(int suit, int before) {
     const std::uint64_t field = std::uint64_t{0x1fff} << (suit * 13);
     nextUp_ = (nextUp_ & ~field) | kFoundationCards.next[suit][count];
     foundationTops_ = (foundationTops_ & ~field) | kFoundationCards.top[suit][count];
+    // Most moves onto a foundation or off it are taken back before the generator runs again.
+    safetyStale_ = true;
+}
+
+// Which foundation cards count as safe (see the top of the file): with the other colour's foundations at a
+// and b cards and the other foundation of its colour at c, a card of rank r is safe when a >= r - 1,
+// b >= r - 1 and c >= r - 2. The four suits are worked out at once, one byte each.
+void Search::UpdateSafety() {
+    if (!safetyStale_) {
+        return;
+    }
+    safetyStale_ = false;
     // Byte s of own holds suit s's count; of other, that of suit s ^ 1 and of opposite, s ^ 3 (the other
     // colour); of same, s ^ 2.
     const std::uint32_t own = static_cast<std::uint32_t>(foundations_[0]) |
@@ -360,6 +370,37 @@ std::uint8_t Search::PopCard(int c) {
     return card;
 }
 
+// The cards stay face up. The work is gathered in locals: a store to a byte array could change any member
+// as far as the compiler knows, so members would be read and written again after each one.
+void Search::MoveRun(int from, int to, int count) {
+    Column& source = columns_[from];
+    Column& target = columns_[to];
+    const Keys& keys = TheKeys();
+    const int first = source.count - count;
+    const int at = target.count;
+    std::uint64_t sourceHash = 0;
+    std::uint64_t sourceCheck = 0;
+    std::uint64_t targetHash = 0;
+    std::uint64_t targetCheck = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t card = source.cards[first + i];
+        sourceHash ^= keys.card[0][first + i][card];
+        sourceCheck ^= keys.card[1][first + i][card];
+        targetHash ^= keys.card[0][at + i][card];
+        targetCheck ^= keys.card[1][at + i][card];
+        target.cards[at + i] = card;
+        columnOf_[card] = static_cast<std::uint8_t>(to);
+        placeOf_[card] = static_cast<std::uint8_t>(at + i);
+    }
+    source.count = static_cast<std::uint8_t>(first);
+    target.count = static_cast<std::uint8_t>(at + count);
+    columnHash_[from] ^= sourceHash;
+    columnCheck_[from] ^= sourceCheck;
+    columnHash_[to] ^= targetHash;
+    columnCheck_[to] ^= targetCheck;
+    dirty_ |= 1u << from | 1u << to;
+}
+
 void Search::SetDown(int c, int down) {
     Column& column = columns_[c];
     dirty_ |= 1u << c;
@@ -395,15 +436,7 @@ void Search::Do(const Step& step) {
         FoundationChanged(SuitOf(undo.card), RankOf(undo.card) - 1);
         break;
     case columnToColumn: {
-        // Popping leaves the cards in the array, and popping first keeps the face-up bits right.
-        Column& source = columns_[step.a];
-        const int first = source.count - step.count;
-        for (int i = 0; i < step.count; ++i) {
-            PopCard(step.a);
-        }
-        for (int i = first; i < first + step.count; ++i) {
-            PushCard(step.b, source.cards[i]);
-        }
+        MoveRun(step.a, step.b, step.count);
         undo.flipped = TurnUp(step.a);
         ColumnChanged(step.a);
         ColumnChanged(step.b);
@@ -414,9 +447,8 @@ void Search::Do(const Step& step) {
         undo.card = talon_[step.a];
         inTalon_ &= ~(std::uint64_t{1} << undo.card);
         talonSlots_ &= ~(std::uint32_t{1} << talonSlot_[undo.card]);
-        for (int i = step.a; i + 1 < talonSize_; ++i) {
-            talon_[i] = talon_[i + 1];
-        }
+        // A copy of fixed length needs no loop (the array has room for it past the talon's end).
+        std::memmove(&talon_[step.a], &talon_[step.a + 1], kMaxTalon);
         --talonSize_;
         talonPos_ = step.a;
         if (step.kind == talonToFoundation) {
@@ -458,14 +490,7 @@ void Search::UndoTo(std::size_t mark) {
             if (undo.flipped) {
                 SetDown(step.a, columns_[step.a].down + 1);
             }
-            const Column& target = columns_[step.b];
-            const int first = target.count - step.count;
-            for (int i = 0; i < step.count; ++i) {
-                PopCard(step.b);
-            }
-            for (int i = first; i < first + step.count; ++i) {
-                PushCard(step.a, target.cards[i]);
-            }
+            MoveRun(step.b, step.a, step.count);
             ColumnChanged(step.a);
             ColumnChanged(step.b);
             break;
@@ -479,9 +504,7 @@ void Search::UndoTo(std::size_t mark) {
                 PopCard(step.b);
                 ColumnChanged(step.b);
             }
-            for (int i = talonSize_; i > step.a; --i) {
-                talon_[i] = talon_[i - 1];
-            }
+            std::memmove(&talon_[step.a + 1], &talon_[step.a], kMaxTalon);
             talon_[step.a] = undo.card;
             inTalon_ |= std::uint64_t{1} << undo.card;
             talonSlots_ |= std::uint32_t{1} << talonSlot_[undo.card];
@@ -500,16 +523,19 @@ void Search::UndoTo(std::size_t mark) {
 
 void Search::PlaySafeCards() {
     // In passes over the columns, then the talon, each playing what is safe when its turn comes.
+    UpdateSafety();
     while ((tops_ & safeNext_) != 0 || (drawCount_ == 1 && (inTalon_ & safeNext_) != 0)) {
         for (int c = 0; c < 7; ++c) {
             if ((topOf_[c] & safeNext_) != 0) {
                 Do(Step{columnToFoundation, static_cast<std::uint8_t>(c), 0, 1});
+                UpdateSafety();
             }
         }
         if (drawCount_ == 1) {
             for (std::uint32_t from = 0, places; (places = TalonPlaces(inTalon_ & safeNext_) >> from) != 0;) {
                 from += static_cast<std::uint32_t>(__builtin_ctz(places));
                 Do(Step{talonToFoundation, static_cast<std::uint8_t>(from), 0, 1});
+                UpdateSafety();
             }
         }
     }
@@ -574,9 +600,7 @@ Search::Pending Search::PendingAfter(const Step& step) const {
     return pending;
 }
 
-void Search::Generate(const Pending& pending) {
-    const std::size_t begin = steps_.size();
-    GenerateInOrder(pending);
+void Search::Shuffle(std::size_t begin) {
     if (!shuffling_ || steps_.size() - begin < 2) {
         return;
     }
@@ -593,6 +617,7 @@ void Search::Generate(const Pending& pending) {
 }
 
 void Search::GenerateInOrder(const Pending& pending) {
+    UpdateSafety();
     auto add = [this](int kind, int a, int b, int count) {
         steps_.push_back(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
                               static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)});
@@ -1074,7 +1099,8 @@ Search::Outcome Search::Begin(const Position& start, const Limits& limits) {
     undo_.reserve(2048);
     steps_.reserve(16384);
     frames_.push_back(Frame{0, 0, undo_.size(), 0, true, false, hash, check});
-    Generate(Pending{});
+    GenerateInOrder(Pending{});
+    Shuffle(0);
     return outcome;
 }
 
@@ -1139,8 +1165,10 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
         bool recorded = false;
         std::uint64_t hash = 0;
         std::uint64_t check = 0;
+        const std::size_t first = steps_.size();
         if (pending.kind != Pending::none && chain + 1 < kUnrecordedChain) {
             childChain = chain + 1;
+            GenerateInOrder(pending);
         } else {
             recorded = true;
             // A state waiting for a follow-up is a different node from the same state free to do anything.
@@ -1163,6 +1191,7 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
             if (pruning_ && pending.kind == Pending::none) {
                 NoteDrawnTo(hash, check);
             }
+            GenerateInOrder(pending);
         }
         // The moves tried before this one that commute with it, which the new state need not try again.
         Step asleep[64];
@@ -1177,8 +1206,6 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
                 }
             }
         }
-        const std::size_t first = steps_.size();
-        Generate(pending);
         if (sleeping > 0) {
             auto isAsleep = [&](const Step& next) {
                 return std::any_of(asleep, asleep + sleeping, [&](const Step& s) {
@@ -1197,6 +1224,7 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
             UndoTo(mark);
             continue;
         }
+        Shuffle(first);
         frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check});
     }
     states_ += states;

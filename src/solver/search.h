@@ -110,17 +110,19 @@ private:
     void Load(const Position& start);
     void PushCard(int column, std::uint8_t card);
     std::uint8_t PopCard(int column);
+    void MoveRun(int from, int to, int count);
     void SetDown(int column, int down);
     bool TurnUp(int column);
     void ColumnChanged(int column);
     void FoundationChanged(int suit, int before);
+    void UpdateSafety();
     void Do(const Step& step);
     void UndoTo(std::size_t mark);
     void PlaySafeCards();
     std::uint32_t ReachableTalon() const;
     std::uint32_t TalonPlaces(std::uint64_t cards) const; // the places in the talon of these talon cards
     Pending PendingAfter(const Step& step) const;
-    void Generate(const Pending& pending);
+    void Shuffle(std::size_t firstStep); // the moves from there on, when the order is to be shuffled
     void GenerateInOrder(const Pending& pending);
     bool Commutes(const Step& step, const Undo& undo) const;
     static bool Independent(const Step& a, const Step& b);
@@ -158,10 +160,11 @@ private:
     std::uint64_t safeNext_ = 0;
     std::uint64_t comeDown_ = 0;
     std::uint64_t belowComesDown_ = 0;
+    bool safetyStale_ = true; // the last three are worked out only when asked for
     std::uint64_t foundationHash_ = 0;
     std::uint64_t foundationCheck_ = 0;
     std::uint8_t foundations_[4];
-    std::uint8_t talon_[kMaxTalon];
+    std::uint8_t talon_[2 * kMaxTalon] = {}; // twice the room, so a shift can copy a fixed length
     int talonSize_ = 0;
     int talonPos_ = 0;          // waste is talon_[0, talonPos_), its top talon_[talonPos_ - 1]
     std::uint64_t faceUp_ = 0;  // one bit per card (by index) face up in a column

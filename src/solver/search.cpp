@@ -296,7 +296,7 @@ void Search::Load(const Position& start) {
     talonSlots_ = (std::uint32_t{1} << talonSize_) - 1;
 }
 
-void Search::ColumnChanged(int c) {
+inline void Search::ColumnChanged(int c) {
     const Column& column = columns_[c];
     const std::uint64_t has = column.count > 0 ? 1 : 0;
     const std::uint64_t top = has << column.cards[(column.count - 1) & (kMaxColumn - 1)];
@@ -308,7 +308,7 @@ void Search::ColumnChanged(int c) {
     empty_ = (empty_ & ~(1u << c)) | static_cast<unsigned>(has ^ 1) << c;
 }
 
-void Search::FoundationChanged(int suit, int before) {
+inline void Search::FoundationChanged(int suit, int before) {
     const Keys& keys = TheKeys();
     const int count = foundations_[suit];
     foundationHash_ ^= keys.foundation[0][suit][before] ^ keys.foundation[0][suit][count];
@@ -347,7 +347,7 @@ void Search::UpdateSafety() {
     belowComesDown_ = foundationTops_ & SuitsFlagged(~safeAt(2));
 }
 
-void Search::PushCard(int c, std::uint8_t card) {
+inline void Search::PushCard(int c, std::uint8_t card) {
     Column& column = columns_[c];
     dirty_ |= 1u << c;
     const Keys& keys = TheKeys();
@@ -359,7 +359,7 @@ void Search::PushCard(int c, std::uint8_t card) {
     faceUp_ |= std::uint64_t{1} << card;
 }
 
-std::uint8_t Search::PopCard(int c) {
+inline std::uint8_t Search::PopCard(int c) {
     Column& column = columns_[c];
     dirty_ |= 1u << c;
     const Keys& keys = TheKeys();
@@ -368,6 +368,14 @@ std::uint8_t Search::PopCard(int c) {
     columnCheck_[c] ^= keys.card[1][column.count][card];
     faceUp_ &= ~(std::uint64_t{1} << card);
     return card;
+}
+
+// Copies of fixed length need no loop (the array has room for them past the talon's end), and through a
+// local copy they need no call to a function that allows for overlap.
+void Search::ShiftTalon(int from, int to) {
+    std::uint8_t cards[kMaxTalon];
+    std::memcpy(cards, &talon_[from], kMaxTalon);
+    std::memcpy(&talon_[to], cards, kMaxTalon);
 }
 
 // The cards stay face up. The work is gathered in locals: a store to a byte array could change any member
@@ -447,8 +455,7 @@ void Search::Do(const Step& step) {
         undo.card = talon_[step.a];
         inTalon_ &= ~(std::uint64_t{1} << undo.card);
         talonSlots_ &= ~(std::uint32_t{1} << talonSlot_[undo.card]);
-        // A copy of fixed length needs no loop (the array has room for it past the talon's end).
-        std::memmove(&talon_[step.a], &talon_[step.a + 1], kMaxTalon);
+        ShiftTalon(step.a + 1, step.a);
         --talonSize_;
         talonPos_ = step.a;
         if (step.kind == talonToFoundation) {
@@ -504,7 +511,7 @@ void Search::UndoTo(std::size_t mark) {
                 PopCard(step.b);
                 ColumnChanged(step.b);
             }
-            std::memmove(&talon_[step.a + 1], &talon_[step.a], kMaxTalon);
+            ShiftTalon(step.a, step.a + 1);
             talon_[step.a] = undo.card;
             inTalon_ |= std::uint64_t{1} << undo.card;
             talonSlots_ |= std::uint32_t{1} << talonSlot_[undo.card];

@@ -111,6 +111,7 @@ private:
     void PushCard(int column, std::uint8_t card);
     std::uint8_t PopCard(int column);
     void MoveRun(int from, int to, int count);
+    void ShiftTalon(int from, int to); // the talon from a place on, to another place
     void SetDown(int column, int down);
     bool TurnUp(int column);
     void ColumnChanged(int column);

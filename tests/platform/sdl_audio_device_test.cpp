@@ -106,21 +106,20 @@ std::vector<std::uint8_t> ToneWav(int sampleRate, std::uint32_t count, std::int1
     return wav;
 }
 
-// SDL's audio subsystem on its disk driver, a real output that writes the device's samples to a file.
-class DiskAudio {
+// Points SDL's audio at one driver while it lives: the disk driver is a real output that writes the
+// device's samples to a file.
+class AudioDriver {
 public:
-    explicit DiskAudio(const std::string& file) {
-        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) {
-            oldDriver_ = driver;
+    explicit AudioDriver(const std::string& driver, const std::string& file = "") {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
+            oldDriver_ = old;
         }
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        if (!file.empty()) {
+            setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        }
     }
-    ~DiskAudio() {
-        if (started_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
+    ~AudioDriver() {
         if (oldDriver_.empty()) {
             unsetenv("SDL_AUDIODRIVER");
         } else {
@@ -128,13 +127,11 @@ public:
         }
         unsetenv("SDL_DISKAUDIOFILE");
     }
-    DiskAudio(const DiskAudio&) = delete;
-    DiskAudio& operator=(const DiskAudio&) = delete;
-    bool Started() const { return started_; }
+    AudioDriver(const AudioDriver&) = delete;
+    AudioDriver& operator=(const AudioDriver&) = delete;
 
 private:
     std::string oldDriver_;
-    bool started_ = false;
 };
 
 Samples ReadSamples(const std::string& path) {
@@ -155,8 +152,7 @@ Samples PlayedOnDisk(int clipRate, float volume, int& deviceChannels) {
     const std::string output = TempPath("sdl-audio-out.raw");
     std::filesystem::remove(output);
     {
-        DiskAudio audio(output);
-        EXPECT_TRUE(audio.Started()) << SDL_GetError();
+        AudioDriver disk("disk", output);
         SdlAudioDevice device;
         if (!device.Open()) {
             ADD_FAILURE() << "the disk driver opened no device";
@@ -211,20 +207,36 @@ TEST(SdlAudioDeviceTest, AClipAtAnotherRateIsConvertedToTheDevicesRate) {
 }
 
 TEST(SdlAudioDeviceTest, WithoutADeviceClipsLoadAndPlayNothing) {
+    // A machine whose audio cannot start: the first load tries to open the output, once.
+    AudioDriver none("no-such-driver");
     SdlAudioDevice device;
-    EXPECT_FALSE(device.Available());
     const auto clip = device.Load(ToneWav(44100, 441, 1000), "tone.wav");
     ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(device.Available());
     EXPECT_EQ(clip->BackendData(), nullptr);
+    EXPECT_DOUBLE_EQ(clip->Seconds(), 0.01);
     device.Play(*clip);
+    EXPECT_FALSE(device.Open());
     std::vector<std::uint8_t> notWav(64, 7);
     EXPECT_EQ(device.Load(notWav, "noise.wav"), nullptr);
 }
 
+TEST(SdlAudioDeviceTest, TheFirstLoadOpensTheOutput) {
+    const std::string output = TempPath("sdl-audio-first-load.raw");
+    AudioDriver disk("disk", output);
+    SdlAudioDevice device;
+    EXPECT_FALSE(device.Available());
+    const auto clip = device.Load(ToneWav(44100, 441, 1000), "tone.wav");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(device.Available());
+    EXPECT_NE(clip->BackendData(), nullptr);
+    device.Close();
+    std::filesystem::remove(output);
+}
+
 TEST(SdlAudioDeviceTest, ADamagedWavIsRefusedOnAnOpenDevice) {
     const std::string output = TempPath("sdl-audio-damaged.raw");
-    DiskAudio audio(output);
-    ASSERT_TRUE(audio.Started()) << SDL_GetError();
+    AudioDriver disk("disk", output);
     SdlAudioDevice device;
     ASSERT_TRUE(device.Open());
     auto wav = ToneWav(44100, 441, 1000);

@@ -1,8 +1,11 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include "platform/input/input.h"
+#include "platform/render/draw_list.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -55,6 +58,18 @@ TEST_F(SdlWindowTest, APlaceOnNoDisplayOpensOnTheFirstOne) {
     EXPECT_EQ(placement->height, 480);
     EXPECT_GT(placement->x, -60000);
     EXPECT_GT(placement->y, -60000);
+}
+
+TEST_F(SdlWindowTest, SoundOpensOnceTheFirstFrameIsShown) {
+    // Starting SDL's audio can take long; the first frame does not wait for it. SDL's dummy driver is a
+    // real output that every machine has.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(backend->HasAudio());
+    backend->WaitForNextFrame(60, 0);
+    backend->Present(platform::DrawList{});
+    EXPECT_FALSE(backend->HasAudio());
+    backend->WaitForNextFrame(60, 0);
+    EXPECT_TRUE(backend->HasAudio());
 }
 
 } // namespace

@@ -24,9 +24,15 @@ SdlAudioDevice::SdlAudioDevice() : mixer_(kSources) {}
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
 
 bool SdlAudioDevice::Open() {
-    if (device_ != 0) {
-        return true;
+    if (tried_) {
+        return device_ != 0;
     }
+    tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no audio (") + SDL_GetError() + "); the game plays silent");
+        return false;
+    }
+    audioStarted_ = true;
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;
     wanted.format = kFormat;
@@ -41,6 +47,10 @@ bool SdlAudioDevice::Open() {
                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0) {
         Log::Warning(std::string("no audio device (") + SDL_GetError() + "); the game plays silent");
+        // Left running, the audio subsystem would keep a thread that looks for new devices ten times a
+        // second, the largest cost of an idle game.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted_ = false;
         return false;
     }
     sampleRate_ = got.freq;
@@ -50,14 +60,17 @@ bool SdlAudioDevice::Open() {
 }
 
 void SdlAudioDevice::Close() {
-    if (device_ == 0) {
-        return;
+    if (device_ != 0) {
+        // Closing waits for the device's thread, so no callback runs after this.
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        mixer_.HaltAll();
+        playing_.fill(nullptr);
     }
-    // Closing waits for the device's thread, so no callback runs after this.
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
-    mixer_.HaltAll();
-    playing_.fill(nullptr);
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted_ = false;
+    }
 }
 
 void SdlAudioDevice::Fill(void* self, std::uint8_t* stream, int bytes) {
@@ -71,7 +84,7 @@ std::shared_ptr<AudioClip> SdlAudioDevice::Load(std::span<const std::uint8_t> by
         Log::Warning("not a WAV file: " + name);
         return nullptr;
     }
-    if (device_ == 0) {
+    if (!Open()) {
         return std::make_shared<AudioClip>(name, info->Seconds(), nullptr);
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -109,7 +109,6 @@ void SdlBackend::Open(const SdlWindowOptions& options) {
         }
     }
     ReadSystemLanguage();
-    OpenAudio();
     if (TTF_Init() != 0) {
         Log::Warning(std::string("SDL_ttf could not start: ") + TTF_GetError());
     } else {
@@ -126,9 +125,6 @@ SdlBackend::~SdlBackend() {
         TTF_Quit();
     }
     audio_.Close();
-    if (audioStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -213,21 +209,6 @@ void SdlBackend::ReadSystemLanguage() {
                                                   locales[0].country != nullptr ? locales[0].country : ""));
     }
     SDL_free(locales);
-}
-
-void SdlBackend::OpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("no audio (") + SDL_GetError() + "); the game plays silent");
-        return;
-    }
-    audioStarted_ = true;
-    if (!audio_.Open()) {
-        // Left running, the audio subsystem would keep a thread that looks for new devices ten times a
-        // second, the largest cost of an idle game.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioStarted_ = false;
-        return;
-    }
 }
 
 void SdlBackend::UpdateSizes() {
@@ -434,6 +415,11 @@ void SdlBackend::SetFullScreen(bool full) {
 }
 
 Backend::FrameWait SdlBackend::WaitForNextFrame(int targetFrameRate, double idleSeconds) {
+    // Sound starts once the first frame is on the screen, which need not wait for it (unless a clip
+    // loads sooner).
+    if (!firstFrame_) {
+        audio_.Open();
+    }
     // The window was uncovered or resized and the scene did not change since: show the last frame again.
     if (redrawNeeded_ && drawing_ && drawing_->HasDrawn() && Visible()) {
         drawing_->Invalidate();

@@ -38,7 +38,8 @@ public:
     // The size the game is laid out for; the default window keeps its aspect ratio.
     static constexpr ScreenSize kDesignSize{720, 1280};
 
-    // Opens the window, its renderer and the audio device; check IsOpen() afterwards.
+    // Opens the window and its renderer (the audio device opens after the first frame); check IsOpen()
+    // afterwards.
     explicit SdlBackend(SdlWindowOptions options = {});
     // Closes audio, the window and the SDL subsystems this backend started.
     ~SdlBackend() override;
@@ -98,7 +99,6 @@ private:
     // Whether SDL, finding no display, picked a driver that shows nothing although none was asked for.
     static bool FellBackToNoDisplay();
     void OpenWindow(const SdlWindowOptions& options);
-    void OpenAudio();
     void ReadSystemLanguage();
     void UpdateSizes();
     // Remembers the window's place while it is not full screen.
@@ -119,7 +119,6 @@ private:
     SdlRasterizer rasterizer_;
     SdlAudioDevice audio_;
     bool videoStarted_ = false;
-    bool audioStarted_ = false;
     bool ttfStarted_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlDrawing> drawing_;

@@ -124,6 +124,8 @@ bool Preferences::ReadOnly() {
 }
 
 Preferences::OpenResult Preferences::OpenFile(const std::string& filePath, std::string& error, bool load) {
+    std::error_code ec;
+    const bool fresh = !std::filesystem::exists(filePath, ec) || std::filesystem::file_size(filePath, ec) == 0;
     if (sqlite3_open_v2(filePath.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         error = ErrorText(db_);
@@ -142,7 +144,10 @@ Preferences::OpenResult Preferences::OpenFile(const std::string& filePath, std::
         return damaged ? OpenResult::damaged : OpenResult::failed;
     };
     // WAL with synchronous=NORMAL keeps every commit across a process crash and makes Save() cheap.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+    // A new file is set up (WAL switch, table) without waiting for the disk, which took five syncs and a
+    // good part of a first start: it holds nothing yet that a power cut could take.
+    for (const char* sql : {fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL",
+                            "PRAGMA journal_mode=WAL"}) {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
             return fail(false);
         }
@@ -169,7 +174,8 @@ Preferences::OpenResult Preferences::OpenFile(const std::string& filePath, std::
     if (sqlite3_exec(db_,
                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
                      "ivalue INTEGER, svalue TEXT)",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+                     nullptr, nullptr, nullptr) != SQLITE_OK ||
+        (fresh && sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)) {
         return fail(false);
     }
     const std::pair<sqlite3_stmt**, const char*> statements[] = {

@@ -49,7 +49,8 @@ bool GameStart::LoadLocalization(platform::Engine& engine, const std::string& la
 }
 
 void GameStart::LoadScenes(platform::Engine& engine) {
-    engine.GetResources().LoadArt(engine.Options().streamingAssetsPath, engine.GetBackend());
+    engine.GetResources().LoadArt(engine.Options().streamingAssetsPath, engine.GetBackend(),
+                                  {StartScene::kAtlasName});
     TableScene::Register(engine.Scenes());
     StartScene::Register(engine.Scenes());
     engine.Scenes().LoadScene(StartScene::kSceneName);

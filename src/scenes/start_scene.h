@@ -8,6 +8,8 @@ class SceneManager;
 class StartScene {
 public:
     static constexpr const char* kSceneName = "Login";
+    // The atlas the scene draws from alone, so that its first frame waits for that picture only.
+    static constexpr const char* kAtlasName = "Start";
 
     // Builds the scene into the (empty) scene.
     static void Build(platform::SceneManager& scene);

@@ -115,14 +115,14 @@ std::vector<std::string> Resources::SpriteNames(const std::string& atlasName) co
     return names;
 }
 
-int Resources::LoadArt(const std::string& dataFolder, Backend& backend) {
+int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const std::vector<std::string>& first) {
     namespace fs = std::filesystem;
     decoder_ = &backend;
     int loaded = 0;
     std::error_code ec;
     const fs::path atlasFolder = fs::path(dataFolder) / "Atlas";
-    // Smallest picture first: the decode thread then has the start-up screen's small atlas ready first.
-    std::vector<std::pair<std::uintmax_t, fs::path>> indexes;
+    // The named atlases first, then the smallest picture first: the first frame waits only for its own.
+    std::vector<std::pair<std::pair<std::size_t, std::uintmax_t>, fs::path>> indexes;
     for (const auto& entry : fs::directory_iterator(atlasFolder, ec)) {
         if (entry.path().extension() != ".json" || entry.path().stem() == "index") {
             continue;
@@ -134,10 +134,11 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend) {
             Log::Warning("atlas " + entry.path().string() + " has no picture");
             continue;
         }
-        indexes.emplace_back(size, entry.path());
+        const auto named = std::find(first.begin(), first.end(), entry.path().stem().string());
+        indexes.push_back({{static_cast<std::size_t>(named - first.begin()), size}, entry.path()});
     }
     std::sort(indexes.begin(), indexes.end());
-    for (const auto& [size, path] : indexes) {
+    for (const auto& [order, path] : indexes) {
         fs::path picture = path;
         picture.replace_extension(".png");
         const auto index = ReadBytes(path.string());

@@ -53,9 +53,10 @@ public:
     std::vector<std::string> SpriteNames(const std::string& atlasName) const;
     // Loads the atlases of the installed data folder's Atlas/ and notes its Textures/**.png (decoded when
     // first asked for, by path without extension); returns how many atlases loaded. The atlases' pictures
-    // decode on worker threads, all at once, and a sprite's first drawing waits for its atlas. Missing art
-    // logs once and leaves placeholders.
-    int LoadArt(const std::string& dataFolder, class Backend& backend);
+    // decode on worker threads, all at once, and a sprite's first drawing waits for its atlas: the atlases
+    // named in `first` decode first (the first frame's), in that order, then the others smallest first.
+    // Missing art logs once and leaves placeholders.
+    int LoadArt(const std::string& dataFolder, class Backend& backend, const std::vector<std::string>& first = {});
 
 private:
     // Reads and decodes a picture file on the decode thread.

@@ -1,0 +1,68 @@
+#include "platform/resources/resources.h"
+
+#include "platform/backend/headless/headless_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Notes the order in which pictures are decoded (on the decode thread) and decodes none.
+class DecodeOrderBackend : public platform::HeadlessBackend {
+public:
+    std::shared_ptr<platform::Texture> DecodeImage(std::span<const std::uint8_t> /*bytes*/,
+                                                   const std::string& name) override {
+        std::lock_guard lock(mutex_);
+        decoded_.push_back(fs::path(name).stem().string());
+        changed_.notify_all();
+        return nullptr;
+    }
+    // The names decoded once `count` have been, or what there is after a while.
+    std::vector<std::string> Decoded(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(10), [&] { return decoded_.size() >= count; });
+        return decoded_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> decoded_;
+};
+
+// An atlas index with no sprites and a picture file of `bytes` bytes (only its size matters here).
+void WriteAtlas(const fs::path& folder, const std::string& name, std::size_t bytes) {
+    std::ofstream(folder / (name + ".json"))
+        << R"({"name":")" << name << R"(","width":8,"height":8,"pixelsPerUnit":1,"sprites":[]})";
+    std::ofstream(folder / (name + ".png"), std::ios::binary) << std::string(bytes, 'x');
+}
+
+TEST(ResourcesTest, TheNamedAtlasesDecodeFirstThenTheSmallest) {
+    const fs::path data = fs::temp_directory_path() / ("resources-order-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "Atlas");
+    WriteAtlas(data / "Atlas", "Large", 3000);
+    WriteAtlas(data / "Atlas", "Small", 100);
+    WriteAtlas(data / "Atlas", "Middle", 2000);
+    WriteAtlas(data / "Atlas", "Splash", 1000);
+    DecodeOrderBackend backend;
+    {
+        platform::Resources resources;
+        EXPECT_EQ(resources.LoadArt(data.string(), backend, {"Splash", "Large"}), 4);
+        EXPECT_EQ(backend.Decoded(4), (std::vector<std::string>{"Splash", "Large", "Small", "Middle"}));
+    }
+    fs::remove_all(data);
+}
+
+} // namespace

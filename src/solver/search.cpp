@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -433,49 +434,63 @@ bool Search::TurnUp(int c) {
     return false;
 }
 
+// The record is put together in a register and stored in one piece: put together from single bytes in memory
+// and read back whole before those stores are done, it would stall the processor.
+Search::Undo Search::MakeUndo(const Step& step, std::uint8_t card, bool flipped, int oldTalonPos) {
+    static_assert(std::endian::native == std::endian::little && sizeof(Undo) == 8);
+    const std::uint64_t bits = std::uint64_t{step.kind} | std::uint64_t{step.a} << 8 | std::uint64_t{step.b} << 16 |
+                               std::uint64_t{step.count} << 24 | std::uint64_t{card} << 32 |
+                               std::uint64_t{flipped} << 40 | static_cast<std::uint64_t>(oldTalonPos) << 48;
+    Undo undo;
+    std::memcpy(&undo, &bits, sizeof undo);
+    return undo;
+}
+
 void Search::Do(const Step& step) {
-    Undo undo{step, 0, 0, static_cast<std::uint8_t>(talonPos_)};
+    const int oldTalonPos = talonPos_;
+    std::uint8_t card = 0;
+    bool flipped = false;
     switch (step.kind) {
     case columnToFoundation:
-        undo.card = PopCard(step.a);
-        ++foundations_[SuitOf(undo.card)];
-        undo.flipped = TurnUp(step.a);
+        card = PopCard(step.a);
+        ++foundations_[SuitOf(card)];
+        flipped = TurnUp(step.a);
         ColumnChanged(step.a);
-        FoundationChanged(SuitOf(undo.card), RankOf(undo.card) - 1);
+        FoundationChanged(SuitOf(card), RankOf(card) - 1);
         break;
     case columnToColumn: {
         MoveRun(step.a, step.b, step.count);
-        undo.flipped = TurnUp(step.a);
+        flipped = TurnUp(step.a);
         ColumnChanged(step.a);
         ColumnChanged(step.b);
         break;
     }
     case talonToFoundation:
     case talonToColumn: {
-        undo.card = talon_[step.a];
-        inTalon_ &= ~(std::uint64_t{1} << undo.card);
-        talonSlots_ &= ~(std::uint32_t{1} << talonSlot_[undo.card]);
+        card = talon_[step.a];
+        inTalon_ &= ~(std::uint64_t{1} << card);
+        talonSlots_ &= ~(std::uint32_t{1} << talonSlot_[card]);
         ShiftTalon(step.a + 1, step.a);
         --talonSize_;
         talonPos_ = step.a;
         if (step.kind == talonToFoundation) {
-            ++foundations_[SuitOf(undo.card)];
-            FoundationChanged(SuitOf(undo.card), RankOf(undo.card) - 1);
+            ++foundations_[SuitOf(card)];
+            FoundationChanged(SuitOf(card), RankOf(card) - 1);
         } else {
-            PushCard(step.b, undo.card);
+            PushCard(step.b, card);
             ColumnChanged(step.b);
         }
         break;
     }
     case foundationToColumn:
-        undo.card = static_cast<std::uint8_t>(step.a * 13 + foundations_[step.a] - 1);
+        card = static_cast<std::uint8_t>(step.a * 13 + foundations_[step.a] - 1);
         --foundations_[step.a];
-        PushCard(step.b, undo.card);
+        PushCard(step.b, card);
         ColumnChanged(step.b);
-        FoundationChanged(step.a, RankOf(undo.card));
+        FoundationChanged(step.a, RankOf(card));
         break;
     }
-    undo_.push_back(undo);
+    undo_.push_back(MakeUndo(step, card, flipped, oldTalonPos));
 }
 
 void Search::UndoTo(std::size_t mark) {

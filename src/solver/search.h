@@ -79,6 +79,7 @@ private:
         std::uint8_t card;
         std::uint8_t flipped;
         std::uint8_t oldTalonPos;
+        std::uint8_t unused; // eight bytes in all, stored in one piece (see MakeUndo)
     };
 
     // A move whose only point is the next one: until it is made, only moves that use its card are searched.
@@ -117,6 +118,7 @@ private:
     void ColumnChanged(int column);
     void FoundationChanged(int suit, int before);
     void UpdateSafety();
+    static Undo MakeUndo(const Step& step, std::uint8_t card, bool flipped, int oldTalonPos);
     void Do(const Step& step);
     void UndoTo(std::size_t mark);
     void PlaySafeCards();

@@ -36,6 +36,8 @@ public:
     struct FrameWait {
         double seconds = 0;     // since the previous frame began
         double idleSeconds = 0; // the part of it spent asleep beyond one frame, while nothing moved
+        // The sleep lasted until its time was up: no input, window event or Wake ended it.
+        bool timeUp = false;
     };
 
     // Feeds this frame's pointer and key events into input.

@@ -104,6 +104,7 @@ void Engine::Frame() {
     const double idle = frameRequestedElsewhere_.exchange(false) ? 0 : idleSeconds_;
     const Backend::FrameWait wait = backend_->WaitForNextFrame(targetFrameRate_, idle);
     frameRequested_ = false;
+    const std::uint64_t structure = scenes_->StructureVersion();
     const auto workStart = std::chrono::steady_clock::now();
     const Backend::Events events = backend_->PollEvents(input_);
     if (events.quit) {
@@ -151,8 +152,13 @@ void Engine::Frame() {
                 std::chrono::duration<float>(std::chrono::steady_clock::now() - workStart).count());
         }
     }
-    // A frame that drew asks for one more: whatever reacts a frame after a change gets its frame.
-    idleSeconds_ = IdleSeconds(draws || animated);
+    // A frame that drew asks for one more: whatever reacts a frame after a change gets its frame. Not so a
+    // frame that slept until a timer was due and left the tree as it was (nothing added, enabled or
+    // removed, no input): its change (the clock's next second) is drawn now, and a second frame would
+    // double the wake-ups of an idle game. Whatever still waits for time or frames keeps its own.
+    const bool timerOnly =
+        wait.timeUp && !input_.AnyInputThisFrame() && scenes_->StructureVersion() == structure;
+    idleSeconds_ = IdleSeconds((draws && !timerOnly) || animated);
 }
 
 std::vector<float> Engine::TakeFrameTimes() {

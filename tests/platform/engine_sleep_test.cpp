@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     FrameWait WaitForNextFrame(int /*targetFrameRate*/, double idleSeconds) override {
         allowed.push_back(idleSeconds);
         if (idleSeconds > kFrame) {
-            return {idleSeconds, idleSeconds - kFrame};
+            return {idleSeconds, idleSeconds - kFrame, true};
         }
         return {kFrame, 0};
     }
@@ -53,6 +54,11 @@ public:
         wokeAt.push_back(Time::GameTime());
         deltaAtWake.push_back(Time::DeltaTime());
         stepsAtWake.push_back(fixedSteps);
+    }
+    // Waits, then changes the scene.
+    FrameTask WaitThen(double seconds, std::function<void()> change) {
+        co_await platform::WaitSeconds(seconds);
+        change();
     }
     FrameTask Frames() {
         while (true) {
@@ -134,6 +140,43 @@ TEST_F(EngineSleepTest, WhatMovesOrWaitsForFramesKeepsTheEngineAwake) {
         for (size_t i = 1; i < backend->allowed.size(); ++i) {
             EXPECT_EQ(backend->allowed[i], 0);
         }
+    }
+}
+
+// An idle game's clock: a timer wakes the engine, the frame draws its change, and the engine sleeps again
+// at once, one wake-up a tick. A timer that changes the tree's structure still gets the frame after.
+TEST_F(EngineSleepTest, ATimersChangeIsDrawnInTheFrameItWakesAndTheEngineSleepsOn) {
+    struct Case {
+        const char* what;
+        bool structural;
+        void (*change)(EngineSleepTest&);
+    };
+    const Case cases[] = {
+        {"a move", false, [](EngineSleepTest& t) { t.object->SetLocalPosition({5, 5}); }},
+        {"a new object", true, [](EngineSleepTest& t) { t.engine->Scenes().CreateObject("new"); }},
+        {"an object switched off", true, [](EngineSleepTest& t) { t.object->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        engine->Run(5);
+        const auto drawn = engine->DrawnFrames();
+        sleeper->StartTask(sleeper->WaitThen(2.5, [this, &c] { c.change(*this); }));
+        backend->allowed.clear();
+        // Sleeps up to the due time (the first wait was settled before the task began).
+        engine->Run(1);
+        while (backend->allowed.back() > kFrame && engine->DrawnFrames() == drawn) {
+            engine->Run(1);
+        }
+        ASSERT_EQ(engine->DrawnFrames(), drawn + 1);
+        engine->Run(1);
+        if (c.structural) {
+            EXPECT_EQ(backend->allowed.back(), 0) << "the frame after the change";
+            engine->Run(1);
+        }
+        EXPECT_GT(backend->allowed.back(), kFrame) << "asleep again";
+        EXPECT_EQ(engine->DrawnFrames(), drawn + 1);
     }
 }
 

@@ -444,6 +444,7 @@ Backend::FrameWait SdlBackend::WaitForNextFrame(int targetFrameRate, double idle
             }
             now = SDL_GetPerformanceCounter();
         }
+        wait.timeUp = !held_->held;
         now = SDL_GetPerformanceCounter();
         // Only what lay beyond one frame was idle; the rhythm of frames starts again from here.
         const std::uint64_t elapsed = now - lastFrameAt_;

@@ -165,6 +165,27 @@ TEST_F(SdlDrawingTest, SkippingWhatOpaquePicturesCoverChangesNoPixel) {
     }
 }
 
+// The start-up screen: a stretched fill under an opaque backdrop as large as the window. On a window the
+// fill is hidden whole, so it is neither drawn nor scaled (a window-sized copy made for nothing), and the
+// picture is still the one drawn with everything.
+TEST_F(SdlDrawingTest, APictureWhollyUnderAnOpaqueOneIsNeverScaled) {
+    ASSERT_TRUE(context_.Ok());
+    const auto fill = Gradient(8, 8);
+    const auto backdrop = RoundedCard(30, 40);
+    DrawList list;
+    list.items.push_back({fill, {}, {-50, -50, 200, 240}, 0, Color{}});
+    // Only its opaque inside, stretched over the whole window.
+    list.items.push_back({backdrop, {2, 2, 26, 36}, {0, 0, kWidth, kHeight}, 0, Color{}});
+    Canvas skipping(true, SDL_PIXELFORMAT_RGB888);
+    skipping.drawing->SetSkipsCovered(true);
+    Canvas drawingAll(true, SDL_PIXELFORMAT_RGB888);
+    skipping.Draw(list);
+    drawingAll.Draw(list);
+    EXPECT_EQ(skipping.drawing->ScaledCopies(), 1u);
+    EXPECT_EQ(drawingAll.drawing->ScaledCopies(), 2u);
+    EXPECT_EQ(skipping.Pixels(), drawingAll.Pixels());
+}
+
 // What the window sends to the screen is what Draw drew: nothing for an unchanged list, the old and new
 // places of a moved card, everything for a list of another length.
 TEST_F(SdlDrawingTest, TheDrawnAreasAreWhatChanged) {

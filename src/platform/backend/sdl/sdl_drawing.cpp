@@ -115,8 +115,17 @@ void SdlDrawing::DrawArea(const DrawList& list, const SDL_Rect& area, bool parti
     SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     covers_.clear();
+    hidden_.assign(list.items.size(), 0);
     if (skipsCovered_ && scaled_) {
-        for (std::size_t i = 0; i < list.items.size(); ++i) {
+        // From the top down, so that a picture wholly under later ones is known hidden before its own
+        // cover is asked for: that would make its scaled copy (the splash's fill under its backdrop).
+        for (std::size_t i = list.items.size(); i-- > 0;) {
+            const SDL_Rect bounds = Bounds(list.items[i]);
+            SDL_Rect seen{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&bounds, &area, &seen) || (!covers_.empty() && VisiblePieces(i, seen) == 0)) {
+                hidden_[i] = 1;
+                continue;
+            }
             if (const std::optional<SDL_Rect> cover = CoverOf(list.items[i]);
                 cover && SDL_HasIntersection(&*cover, &area)) {
                 covers_.push_back({i, *cover});
@@ -132,6 +141,9 @@ void SdlDrawing::DrawArea(const DrawList& list, const SDL_Rect& area, bool parti
         }
     };
     for (std::size_t i = 0; i < list.items.size(); ++i) {
+        if (hidden_[i] != 0) {
+            continue;
+        }
         const DrawItem& item = list.items[i];
         SDL_Rect wanted = area;
         if (item.clipped) {
@@ -357,11 +369,13 @@ std::optional<SDL_Rect> SdlDrawing::CoverOf(const DrawItem& item) {
         return std::nullopt;
     }
     // The renderer places a copy at its target's whole pixels, one way or the other of a fraction; only
-    // the pixels it covers either way count.
+    // the pixels it covers either way count. A copy placed at whole pixels covers its band exactly.
     const SDL_Rect& band = blit->copy->opaque;
-    const int left = static_cast<int>(std::floor(blit->to.x)) + 1 + band.x;
-    const int top = static_cast<int>(std::floor(blit->to.y)) + 1 + band.y;
-    SDL_Rect cover{left, top, band.w - 1, band.h - 1};
+    const bool whole = blit->to.x == std::floor(blit->to.x) && blit->to.y == std::floor(blit->to.y);
+    const int inset = whole ? 0 : 1;
+    const int left = static_cast<int>(std::floor(blit->to.x)) + inset + band.x;
+    const int top = static_cast<int>(std::floor(blit->to.y)) + inset + band.y;
+    SDL_Rect cover{left, top, band.w - inset, band.h - inset};
     if (cover.w <= 0 || cover.h <= 0) {
         return std::nullopt;
     }

@@ -46,6 +46,8 @@ public:
     bool HasDrawn() const { return hasDrawn_; }
     // Whether this renderer draws on the CPU.
     bool DrawsOnCpu() const { return scaled_ != nullptr; }
+    // How many scaled copies are kept (0 off the CPU).
+    std::size_t ScaledCopies() const { return scaled_ ? scaled_->Copies() : 0; }
     // The output pixels the last Draw drew (all of them after a whole redraw; none when nothing changed):
     // all that a window drawn on the CPU needs to send to the screen.
     const std::vector<SDL_Rect>& DrawnAreas() const { return drawnAreas_; }
@@ -92,6 +94,8 @@ private:
         SDL_Rect rect;
     };
     std::vector<Cover> covers_;
+    // Per item of the area being drawn: 1 when later opaque pictures hide all of it there.
+    std::vector<char> hidden_;
     std::vector<SDL_Rect> pieces_;
     std::vector<SDL_Rect> scratch_;
     bool hasPrevious_ = false;

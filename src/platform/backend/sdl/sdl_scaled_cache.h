@@ -35,6 +35,8 @@ public:
                     int height);
     // Ends a frame: drops the copies no frame has used for a while.
     void EndFrame();
+    // How many copies are kept.
+    std::size_t Copies() const { return entries_.size(); }
 
 private:
     using Key = std::tuple<const Texture*, int, int, int, int, int, int>;

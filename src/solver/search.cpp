@@ -355,7 +355,6 @@ inline void Search::PushCard(int c, std::uint8_t card) {
     columnHash_[c] ^= keys.card[0][column.count][card];
     columnCheck_[c] ^= keys.card[1][column.count][card];
     columnOf_[card] = static_cast<std::uint8_t>(c);
-    placeOf_[card] = column.count;
     column.cards[column.count++] = card;
     faceUp_ |= std::uint64_t{1} << card;
 }
@@ -399,7 +398,6 @@ void Search::MoveRun(int from, int to, int count) {
         targetCheck ^= keys.card[1][at + i][card];
         target.cards[at + i] = card;
         columnOf_[card] = static_cast<std::uint8_t>(to);
-        placeOf_[card] = static_cast<std::uint8_t>(at + i);
     }
     source.count = static_cast<std::uint8_t>(first);
     target.count = static_cast<std::uint8_t>(at + count);
@@ -771,7 +769,8 @@ void Search::GenerateInOrder(const Pending& pending) {
             const auto card = static_cast<std::uint8_t>(__builtin_ctzll(splitting));
             const int c = columnOf_[card];
             const Column& column = columns_[c];
-            const int index = placeOf_[card];
+            // The face-up run descends one rank a card from its lowest card.
+            const int index = column.down + RankOf(column.cards[column.down]) - RankOf(card);
             if (c == back) {
                 continue;
             }
@@ -1246,7 +1245,9 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
             UndoTo(mark);
             continue;
         }
-        Shuffle(first);
+        if (shuffling_) {
+            Shuffle(first);
+        }
         frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check});
     }
     states_ += states;

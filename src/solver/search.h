@@ -142,10 +142,9 @@ private:
     std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;
     Column columns_[7] = {};
-    // Where each card of the columns lies (stale for the others), so that a set of cards as bits can be
+    // The column of each card in the columns (stale for the others), so that a set of cards as bits can be
     // turned into moves without a search; index 52 stands for no card.
     std::uint8_t columnOf_[53] = {};
-    std::uint8_t placeOf_[52] = {};
     // The talon only loses cards and keeps the order of the rest, so a card's place in it is the number of
     // cards left of those loaded before it.
     std::uint8_t talonSlot_[52] = {};

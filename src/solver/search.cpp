@@ -248,21 +248,63 @@ constexpr int CountBits(std::uint32_t x) {
 } // namespace
 
 void Search::Load(const Position& start) {
-    const Keys& keys = TheKeys();
     drawCount_ = start.drawCount;
+    Snapshot snapshot{};
+    int at = 0;
+    for (int c = 0; c < 7; ++c) {
+        for (const Card& card : start.columns[c]) {
+            snapshot.cards[at++] = static_cast<std::uint8_t>(card.Index());
+        }
+        snapshot.count[c] = static_cast<std::uint8_t>(start.columns[c].size());
+        snapshot.down[c] = static_cast<std::uint8_t>(start.faceDown[c]);
+    }
+    for (int s = 0; s < 4; ++s) {
+        snapshot.foundations[s] = static_cast<std::uint8_t>(start.foundations[s]);
+    }
+    const int talonStart = at;
+    for (const Card& card : start.waste) {
+        snapshot.cards[at++] = static_cast<std::uint8_t>(card.Index());
+    }
+    snapshot.talonPos = static_cast<std::uint8_t>(at - talonStart);
+    for (auto it = start.stock.rbegin(); it != start.stock.rend(); ++it) {
+        snapshot.cards[at++] = static_cast<std::uint8_t>(it->Index());
+    }
+    snapshot.talonSize = static_cast<std::uint8_t>(at - talonStart);
+    Restore(snapshot);
+}
+
+void Search::Save(Snapshot& snapshot) const {
+    int at = 0;
+    for (int c = 0; c < 7; ++c) {
+        const Column& column = columns_[c];
+        std::copy(column.cards, column.cards + column.count, snapshot.cards + at);
+        at += column.count;
+        snapshot.count[c] = column.count;
+        snapshot.down[c] = column.down;
+    }
+    std::copy(talon_, talon_ + talonSize_, snapshot.cards + at);
+    std::copy(foundations_, foundations_ + 4, snapshot.foundations);
+    snapshot.talonSize = static_cast<std::uint8_t>(talonSize_);
+    snapshot.talonPos = static_cast<std::uint8_t>(talonPos_);
+}
+
+// Every table kept beside the cards is made anew here, the one way a state is set up.
+void Search::Restore(const Snapshot& snapshot) {
+    const Keys& keys = TheKeys();
     dirty_ = 0x7f;
     faceUp_ = 0;
     inTalon_ = 0;
+    int at = 0;
     for (int c = 0; c < 7; ++c) {
         Column& column = columns_[c];
         column.count = 0;
         column.down = 0;
         columnHash_[c] = keys.down[0][0];
         columnCheck_[c] = keys.down[1][0];
-        for (const Card& card : start.columns[c]) {
-            PushCard(c, static_cast<std::uint8_t>(card.Index()));
+        for (int i = 0; i < snapshot.count[c]; ++i) {
+            PushCard(c, snapshot.cards[at++]);
         }
-        SetDown(c, start.faceDown[c]);
+        SetDown(c, snapshot.down[c]);
         TurnUp(c);
     }
     nextUp_ = foundationTops_ = foundationHash_ = foundationCheck_ = 0;
@@ -273,7 +315,7 @@ void Search::Load(const Position& start) {
         foundationCheck_ ^= keys.foundation[1][s][0];
     }
     for (int s = 0; s < 4; ++s) {
-        foundations_[s] = static_cast<std::uint8_t>(start.foundations[s]);
+        foundations_[s] = snapshot.foundations[s];
         FoundationChanged(s, 0);
     }
     tops_ = bases_ = 0;
@@ -282,15 +324,10 @@ void Search::Load(const Position& start) {
         topOf_[c] = baseOf_[c] = 0;
         ColumnChanged(c);
     }
-    talonSize_ = 0;
-    for (const Card& card : start.waste) {
-        talon_[talonSize_++] = static_cast<std::uint8_t>(card.Index());
-    }
-    talonPos_ = talonSize_;
-    for (auto it = start.stock.rbegin(); it != start.stock.rend(); ++it) {
-        talon_[talonSize_++] = static_cast<std::uint8_t>(it->Index());
-    }
+    talonSize_ = snapshot.talonSize;
+    talonPos_ = snapshot.talonPos;
     for (int i = 0; i < talonSize_; ++i) {
+        talon_[i] = snapshot.cards[at + i];
         inTalon_ |= std::uint64_t{1} << talon_[i];
         talonSlot_[talon_[i]] = static_cast<std::uint8_t>(i);
     }

@@ -57,6 +57,8 @@ public:
     static constexpr int kMaxTalon = 24; // cards in the stock and waste together
 
 private:
+    friend class BestFirst; // searches the same states in another order
+
     static constexpr int kMaxColumn = 32;
 
     enum Kind : std::uint8_t {
@@ -108,7 +110,19 @@ private:
         std::uint64_t commuting = 0; // of the first 64 moves tried from here, those that may commute
     };
 
+    // A state in few bytes, for a search that keeps many of them.
+    struct Snapshot {
+        std::uint8_t cards[52]; // each column's cards from the bottom, column after column, then the talon
+        std::uint8_t count[7];
+        std::uint8_t down[7];
+        std::uint8_t foundations[4];
+        std::uint8_t talonSize;
+        std::uint8_t talonPos;
+    };
+
     void Load(const Position& start);
+    void Save(Snapshot& snapshot) const;
+    void Restore(const Snapshot& snapshot);
     void PushCard(int column, std::uint8_t card);
     std::uint8_t PopCard(int column);
     void MoveRun(int from, int to, int count);

@@ -30,6 +30,34 @@ Verdict Solver::Advance(Line& line, std::uint64_t states, double seconds, const 
         if (shortOne && line.states > before && line.states - before + options.restartStates > states) {
             break; // the next short search is for the next slice
         }
+        if (!shortOne && line.bestFirstStates > 0) {
+            Search::Outcome outcome;
+            if (!line.bestFirstBegun) {
+                line.bestFirstBegun = true;
+                Search::Limits limits{0, 0, options.cpuClock, options.pruning, 0, false, false, options.cancel};
+                outcome = line.bestFirst.Begin(line.position, limits);
+            }
+            if (outcome.verdict == Verdict::unknown) {
+                const std::uint64_t budget = std::min(line.bestFirstStates, states - (line.states - before));
+                outcome = line.bestFirst.Continue(budget, secondsLeft());
+                line.bestFirstStates -= std::min(line.bestFirstStates, outcome.states);
+                line.states += outcome.states;
+                if (line.bestFirst.Finished() || outcome.states < budget) {
+                    line.bestFirstStates = 0;
+                }
+            }
+            if (outcome.verdict == Verdict::won) {
+                verdict = Verdict::won;
+                result.moves = std::move(outcome.moves);
+            }
+            if (line.bestFirstStates == 0) {
+                line.bestFirst.Release();
+            }
+            if (line.states - before >= states) {
+                break;
+            }
+            continue;
+        }
         ++line.attempt;
         Search::Limits limits{shortOne ? options.restartStates : 0,
                               secondsLeft(),
@@ -80,9 +108,10 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
     // The short searches take at most this share of the budget.
     constexpr double kRestartShare = 0.3;
     // One run per short search and the full one.
-    const auto searches = static_cast<std::uint64_t>(std::max(options.restarts, 0)) + 1;
+    const auto searches = static_cast<std::uint64_t>(std::max(options.restarts, 0)) + 2;
     table_.Clear(searches);
     Line line(position, table_);
+    line.bestFirstStates = options.bestFirstStates;
     line.shortStates = static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRestartShare);
     line.shortSeconds = options.maxSeconds * kRestartShare;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/best_first.h"
 #include "solver/move.h"
 #include "solver/position.h"
 #include "solver/search.h"
@@ -31,6 +32,9 @@ public:
         // together they take at most 30% of maxStates and of maxSeconds.
         int restarts = 1000;
         std::uint64_t restartStates = 1000;
+        // States of a best-first search for wins (about 80 bytes each), between the short searches and the
+        // full one: it wins some positions the depth-first order does not win in any time.
+        std::uint64_t bestFirstStates = 200'000;
         // Another thread may set it to stop the search soon (within about a thousand states) with an
         // unknown verdict: a newer position makes this one's answer useless.
         const std::atomic<bool>* cancel = nullptr;
@@ -62,9 +66,13 @@ private:
     // The searches of one position in one draw mode: shuffled short ones while they last, then the full one,
     // which may be paused and carried on.
     struct Line {
-        Line(const Position& position, TranspositionTable& table) : position(position), search(table) {}
+        Line(const Position& position, TranspositionTable& table)
+            : position(position), search(table), bestFirst(table) {}
         const Position& position;
         Search search;
+        BestFirst bestFirst;
+        bool bestFirstBegun = false;
+        std::uint64_t bestFirstStates = 0; // what the best-first search may still take
         int attempt = 0;
         bool full = false; // the full search has begun
         bool done = false; // decided, or the full search ran to its end

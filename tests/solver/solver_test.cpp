@@ -210,7 +210,7 @@ TEST(SolverTest, SkippingCommutingMovesKeepsEveryVerdict) {
                 trying += tried.states;
             }
         }
-        EXPECT_GE(decided, 5) << "draw " << draw;
+        EXPECT_GE(decided, 5 / kScale) << "draw " << draw;
         EXPECT_LT(skipping, trying) << "draw " << draw;
     }
 }

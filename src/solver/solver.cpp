@@ -111,7 +111,7 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
     const auto searches = static_cast<std::uint64_t>(std::max(options.restarts, 0)) + 2;
     table_.Clear(searches);
     Line line(position, table_);
-    line.bestFirstStates = options.bestFirstStates;
+    line.bestFirstStates = std::min(options.bestFirstStates, options.maxStates / 10);
     line.shortStates = static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRestartShare);
     line.shortSeconds = options.maxSeconds * kRestartShare;
 

@@ -5,6 +5,8 @@
 #include "solver/solver.h"
 #include "solver/transposition_table.h"
 
+#include "sanitizer_scale.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,12 +14,6 @@ namespace {
 using solver::BestFirst;
 using solver::Position;
 using solver::Verdict;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kScale = 4; // sanitizers run the same checks on fewer deals
-#else
-constexpr int kScale = 1;
-#endif
 
 // It finds wins only: a win replays under the rules, and a search with nothing left to try says unknown.
 TEST(BestFirstTest, WinsReplayUnderTheRulesAndNoLossIsClaimed) {

@@ -5,6 +5,8 @@
 #include "solver/search.h"
 #include "solver/transposition_table.h"
 
+#include "sanitizer_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,12 +20,6 @@ using solver::Card;
 using solver::Position;
 using solver::Solver;
 using solver::Verdict;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kScale = 4; // sanitizers run the same checks on fewer deals
-#else
-constexpr int kScale = 1;
-#endif
 
 class SolverModeTest : public testing::TestWithParam<int> {};
 

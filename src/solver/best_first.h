@@ -13,8 +13,8 @@ namespace solver {
 // A search for wins that always carries on from the most promising state it has reached (most cards up,
 // fewest face down), where the depth-first search carries on from the latest. It keeps every state it has
 // not yet carried on from, so it is only run for a bounded number of states, and it proves no loss: a
-// winnable position the depth-first order gets lost in is often won this way soon. It makes the same moves
-// as the depth-first search and skips the states the table holds as proven lost.
+// winnable position the depth-first order gets lost in is sometimes won this way soon. Every state gets
+// the moves the depth-first search offers a free state, and states the table holds as lost are skipped.
 class BestFirst {
 public:
     explicit BestFirst(TranspositionTable& table) : search_(table) {}
@@ -31,11 +31,6 @@ public:
 
     // Frees the kept states.
     void Release();
-
-    // The memory the kept states take.
-    std::size_t Bytes() const {
-        return nodes_.capacity() * sizeof(Node) + open_.capacity() * sizeof(open_[0]);
-    }
 
 private:
     struct Node {

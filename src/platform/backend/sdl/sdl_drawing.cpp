@@ -131,6 +131,9 @@ void SdlDrawing::DrawArea(const DrawList& list, const SDL_Rect& area, bool parti
                 covers_.push_back({i, *cover});
             }
         }
+        // Bottom up again: the pieces of an item are cut by the covers nearest above it first, which
+        // leaves fewer and larger pieces.
+        std::reverse(covers_.begin(), covers_.end());
     }
     // The clip only changes between runs of items, so it is set again only when it differs.
     SDL_Rect clip = area;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -214,6 +215,66 @@ TEST_F(SdlDrawingTest, TheDrawnAreasAreWhatChanged) {
         }
         EXPECT_EQ(pixels, c.pixels < 0 ? kWidth * kHeight : c.pixels) << c.what;
     }
+}
+
+// A window drawn on the CPU draws a picture read from a file from its scaled copies alone, so the picture
+// gives its pixels back; when the window's size asks for a new copy, the frame does not wait for the
+// decoder: the old copy stands in, scaled, until the pixels are back, and then the picture is drawn as if it
+// had never left.
+TEST_F(SdlDrawingTest, AWindowDrawsAReleasedPictureFromACopyStandingInUntilItIsDecodedAgain) {
+    ASSERT_TRUE(context_.Ok());
+    const auto card = RoundedCard(30, 40);
+    const auto list = [&](const std::shared_ptr<Texture>& backdrop, const platform::Rect& place) {
+        DrawList l;
+        l.items.push_back({backdrop, {}, place, 0, Color{}});
+        l.items.push_back({card, {}, {20, 30, 30, 40}, 0, Color{}});
+        return l;
+    };
+    const platform::Rect wide{-20, -30, 140, 190};
+    const platform::Rect resized{0, 0, 96, 128};
+    auto picture = Gradient(150, 200);
+    std::promise<std::shared_ptr<const Texture>> decoded;
+    const std::shared_future<std::shared_ptr<const Texture>> again = decoded.get_future().share();
+    int redecodes = 0;
+    picture->SetRedecode([&] {
+        ++redecodes;
+        return again;
+    });
+    Canvas window(true, SDL_PIXELFORMAT_RGB888);
+    window.drawing->SetSkipsCovered(true);
+    window.drawing->SetReleasesPictures(true);
+    // The same picture, never released, on a canvas of its own: what each frame must show.
+    Canvas reference(true, SDL_PIXELFORMAT_RGB888);
+    reference.drawing->SetSkipsCovered(true);
+    const auto kept = Gradient(150, 200);
+
+    window.Draw(list(picture, wide));
+    reference.Draw(list(kept, wide));
+    EXPECT_FALSE(picture->HasPixels());
+    EXPECT_EQ(window.Pixels(), reference.Pixels());
+    // Drawn again whole, the copies are all it takes.
+    window.drawing->Invalidate();
+    window.Draw(list(picture, wide));
+    EXPECT_EQ(window.Pixels(), reference.Pixels());
+    EXPECT_EQ(redecodes, 0);
+
+    // The window's size changed: the decoder is asked, and the frame draws the old copy meanwhile.
+    window.drawing->Invalidate();
+    window.Draw(list(picture, resized));
+    EXPECT_EQ(redecodes, 1);
+    EXPECT_FALSE(window.drawing->PicturesRestored());
+    const std::vector<std::uint8_t> standIn = window.Pixels();
+    // A point beside the card that the old copy holds.
+    const std::size_t shown = (static_cast<std::size_t>(100) * kWidth + 70) * 4;
+    EXPECT_NE(standIn[shown] | standIn[shown + 1] | standIn[shown + 2], 0) << "the stand-in shows";
+
+    decoded.set_value(Gradient(150, 200));
+    EXPECT_TRUE(window.drawing->PicturesRestored());
+    window.Draw(window.drawing->LastDrawn());
+    reference.Draw(list(kept, resized));
+    EXPECT_EQ(window.Pixels(), reference.Pixels());
+    EXPECT_FALSE(window.drawing->PicturesRestored());
+    EXPECT_FALSE(picture->HasPixels());
 }
 
 } // namespace

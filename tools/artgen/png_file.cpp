@@ -163,15 +163,14 @@ bool PngFile::WriteRaw(const std::string& path, int width, int height,
 
 bool PngFile::Write(const std::string& path, const Canvas& canvas, bool opaque) {
     std::vector<std::uint8_t> rgba = StraightRgba(canvas, opaque ? 0 : 4);
-    if (!opaque) {
-        return WriteRaw(path, canvas.Width(), canvas.Height(), rgba, true);
+    if (opaque) {
+        // Opaque pictures keep an alpha channel, all 255: the game decodes them straight into its RGBA
+        // pixels, where an RGB file would be decoded and then converted beside itself (a backdrop twice).
+        for (size_t i = 3; i < rgba.size(); i += 4) {
+            rgba[i] = 255;
+        }
     }
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(rgba.size() / 4 * 3);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
-    }
-    return WriteRaw(path, canvas.Width(), canvas.Height(), rgb, false);
+    return WriteRaw(path, canvas.Width(), canvas.Height(), rgba, true);
 }
 
 } // namespace artgen

@@ -11,7 +11,8 @@ class Canvas;
 /// Writes straight-alpha PNG files, with the colour of transparent pixels bled from their neighbours.
 class PngFile {
 public:
-    /// Writes a canvas as an RGBA (or RGB when opaque is true) PNG; false when the file cannot be written.
+    /// Writes a canvas as an RGBA PNG (every pixel opaque when opaque is true); false when the file cannot be
+    /// written.
     static bool Write(const std::string& path, const Canvas& canvas, bool opaque);
     /// Writes raw 8-bit rows (4 channels when hasAlpha, else 3) as a PNG; false on failure.
     static bool WriteRaw(const std::string& path, int width, int height,

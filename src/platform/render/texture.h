@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,8 +13,15 @@ namespace platform {
 
 // A picture in memory, straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
 // The backend keeps its own copy on the GPU in backendData.
+//
+// A picture that can be decoded again (one read from a file) may give its pixels back while a backend
+// draws it from copies of its own (a window-sized backdrop, kept scaled to the window); they are decoded
+// again when a new copy needs them. Only the thread that draws releases or restores them.
 class Texture {
 public:
+    // Decodes the same picture again, usually on a worker thread; the future holds it, or null.
+    using Redecode = std::function<std::shared_future<std::shared_ptr<const Texture>>()>;
+
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
     // Pixels in a buffer another owner made (a decoder's), kept alive as long as the texture: a decoded
     // picture is not copied, so it never lies in memory twice.
@@ -22,18 +31,34 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    std::span<const std::uint8_t> Pixels() const { return {rgba_.get(), bytes_}; }
+    // The pixels; a picture that gave them back decodes them again first, and waits for that.
+    std::span<const std::uint8_t> Pixels() const;
     const std::string& Name() const { return name_; }
+
+    // Makes the picture one that may give its pixels back, decoded again by redecode when needed.
+    void SetRedecode(Redecode redecode) { redecode_ = std::move(redecode); }
+    bool CanRelease() const { return static_cast<bool>(redecode_); }
+    // Whether the pixels are in memory now (those being decoded again count once they are back).
+    bool HasPixels() const;
+    // Gives the pixels back, for a picture that can be decoded again; otherwise does nothing.
+    void ReleasePixels() const;
+    // Starts decoding the pixels again without waiting for them; HasPixels says when they are back.
+    void RestoreLater() const;
 
     // Owned by the backend that drew this texture last; dropped with the texture.
     mutable std::shared_ptr<void> backendData;
 
 private:
+    // Takes the pixels of a finished decode; false while it still runs.
+    bool TakeRestored() const;
+
     int width_;
     int height_;
-    std::shared_ptr<const std::uint8_t> rgba_;
-    std::size_t bytes_ = 0;
+    mutable std::shared_ptr<const std::uint8_t> rgba_;
+    mutable std::size_t bytes_ = 0;
     std::string name_;
+    mutable Redecode redecode_;
+    mutable std::shared_future<std::shared_ptr<const Texture>> restoring_;
 };
 
 inline Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)

@@ -56,8 +56,9 @@ std::shared_ptr<const Texture> Resources::LoadTexture(const std::string& path) c
     if (auto pending = pendingTextures_.find(path); pending != pendingTextures_.end()) {
         texture = pending->second.get();
         pendingTextures_.erase(pending);
-    } else {
-        texture = decoder_->DecodeImage(ReadBytes(file->second), path);
+    } else if (std::shared_ptr<Texture> decoded = decoder_->DecodeImage(ReadBytes(file->second), path)) {
+        MakeRedecodable(*decoded, file->second);
+        texture = std::move(decoded);
     }
     if (!texture) {
         Log::Warning("texture " + file->second + " could not be decoded");
@@ -74,13 +75,39 @@ SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string
     });
 }
 
+void Resources::MakeRedecodable(Texture& texture, const std::string& file) const {
+    Backend* decoder = decoder_;
+    std::weak_ptr<DecodeQueue> queue = decodeQueue_;
+    texture.SetRedecode([decoder, queue, file, name = texture.Name()] {
+        const std::shared_ptr<DecodeQueue> alive = queue.lock();
+        if (!alive) {
+            // The engine is going: nothing is drawn any more.
+            std::promise<std::shared_ptr<const Texture>> none;
+            none.set_value(nullptr);
+            return none.get_future().share();
+        }
+        return alive->Add([decoder, file, name] {
+            std::shared_ptr<const Texture> again = decoder->DecodeImage(ReadBytes(file), name);
+            decoder->Wake();
+            return again;
+        });
+    });
+}
+
 void Resources::PrefetchTexture(const std::string& path) {
     auto file = textureFiles_.find(path);
     if (textures_.contains(path) || pendingTextures_.contains(path) || file == textureFiles_.end() ||
         decoder_ == nullptr) {
         return;
     }
-    pendingTextures_[path] = DecodeLater(file->second, path);
+    Backend* decoder = decoder_;
+    pendingTextures_[path] = decodeQueue_->Add([this, decoder, file = file->second, path] {
+        std::shared_ptr<Texture> texture = decoder->DecodeImage(ReadBytes(file), path);
+        if (texture) {
+            MakeRedecodable(*texture, file);
+        }
+        return std::shared_ptr<const Texture>(std::move(texture));
+    });
 }
 
 } // namespace platform

@@ -61,6 +61,9 @@ public:
 private:
     // Reads and decodes a picture file on the decode thread.
     SpriteAtlas::PendingTexture DecodeLater(std::string file, std::string name);
+    // Lets a picture read from file give its pixels back, to be decoded again on the decode thread (which
+    // then wakes the engine, so that the picture is drawn as soon as it is back).
+    void MakeRedecodable(Texture& texture, const std::string& file) const;
 
     std::map<std::string, Builder> templates_;
     mutable std::map<std::string, std::shared_ptr<const Texture>> textures_;
@@ -71,7 +74,8 @@ private:
     std::map<std::string, const SpriteAtlas*> spriteIndex_;
     std::uint64_t atlasGeneration_ = 1;
     // Last, so it is destroyed first: its pictures' decoder must still exist while it finishes.
-    std::unique_ptr<DecodeQueue> decodeQueue_ = std::make_unique<DecodeQueue>();
+    // Shared with the pictures that can be decoded again, which hold it weakly.
+    std::shared_ptr<DecodeQueue> decodeQueue_ = std::make_shared<DecodeQueue>();
 };
 
 } // namespace platform

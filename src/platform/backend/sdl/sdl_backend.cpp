@@ -194,6 +194,8 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
     drawing_->SetKeepsPicture(drawing_->DrawsOnCpu());
     drawing_->SetSkipsCovered(drawing_->DrawsOnCpu() &&
                               !SDL_ISPIXELFORMAT_ALPHA(SDL_GetWindowPixelFormat(window_)));
+    // The window's copies of a backdrop are all it draws it from; its source need not stay in memory.
+    drawing_->SetReleasesPictures(drawing_->DrawsOnCpu());
     UpdateSizes();
     RememberWindowedRect();
 }
@@ -466,6 +468,10 @@ Backend::FrameWait SdlBackend::WaitForNextFrame(int targetFrameRate, double idle
                 std::chrono::nanoseconds((nextFrameDue_ - now) * 1'000'000'000 / frequency));
             now = SDL_GetPerformanceCounter();
         }
+    }
+    // A picture the window drew a stand-in for is back from its decoder (which woke the sleep above).
+    if (drawing_ && drawing_->HasDrawn() && drawing_->PicturesRestored() && Visible()) {
+        Show(drawing_->LastDrawn());
     }
     wait.seconds = static_cast<double>(now - lastFrameAt_) / static_cast<double>(frequency);
     lastFrameAt_ = now;

@@ -82,8 +82,19 @@ SdlDrawing::~SdlDrawing() {
     SDL_DestroyRenderer(renderer_);
 }
 
+bool SdlDrawing::PicturesRestored() const {
+    return std::any_of(restoring_.begin(), restoring_.end(),
+                       [](const auto& texture) { return texture->HasPixels() || !texture->CanRelease(); });
+}
+
 void SdlDrawing::Draw(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    // A picture back from its decoder replaces its stand-in wherever it shows.
+    if (std::erase_if(restoring_, [](const auto& texture) {
+            return texture->HasPixels() || !texture->CanRelease();
+        }) > 0) {
+        hasPrevious_ = false;
+    }
     std::vector<SDL_Rect>& areas = drawnAreas_;
     areas.assign(1, SDL_Rect{0, 0, outputWidth_, outputHeight_});
     const bool partial = keepsPicture_ && hasPrevious_;
@@ -98,11 +109,16 @@ void SdlDrawing::Draw(const DrawList& list) {
     }
     hasDrawn_ = true;
     hasPrevious_ = keepsPicture_;
+    drawnPictures_.clear();
     for (const SDL_Rect& area : areas) {
         DrawArea(list, area, partial);
     }
     if (scaled_) {
         scaled_->EndFrame();
+    }
+    // The copies are all the window needs of these pictures until its size changes.
+    for (const Texture* picture : drawnPictures_) {
+        picture->ReleasePixels();
     }
 }
 
@@ -178,7 +194,7 @@ void SdlDrawing::DrawArea(const DrawList& list, const SDL_Rect& area, bool parti
                     continue;
                 }
                 // An upright copy blits pixel for pixel, so drawing it in pieces draws the same pixels.
-                if (pieces_.empty() || !IsUpright(item.rotationDegrees)) {
+                if (pieces_.empty() || !IsUpright(item.rotationDegrees) || blit->standIn) {
                     setClip(wanted);
                     BlitCpu(item, *blit);
                 } else {
@@ -368,7 +384,8 @@ std::optional<SDL_Rect> SdlDrawing::CoverOf(const DrawItem& item) {
         return std::nullopt;
     }
     const std::optional<CpuBlit> blit = PrepareCpu(item);
-    if (!blit || blit->copy == nullptr || blit->copy->opaque.w <= 0 || blit->copy->opaque.h <= 0) {
+    if (!blit || blit->copy == nullptr || blit->standIn || blit->copy->opaque.w <= 0 ||
+        blit->copy->opaque.h <= 0) {
         return std::nullopt;
     }
     // The renderer places a copy at its target's whole pixels, one way or the other of a fraction; only
@@ -390,7 +407,8 @@ void SdlDrawing::BlitCpu(const DrawItem& item, const CpuBlit& blit) {
     const SDL_Color color = ToSdl(item.color);
     SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(copy, color.a);
-    SDL_RenderCopyExF(renderer_, copy, nullptr, &blit.to, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, copy, blit.standIn ? &blit.part : nullptr, &blit.to, item.rotationDegrees,
+                      nullptr, SDL_FLIP_NONE);
 }
 
 std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) {
@@ -426,11 +444,50 @@ std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) 
     if (from.w <= 0 || from.h <= 0 || width <= 0 || height <= 0) {
         return CpuBlit{};
     }
+    const SDL_FRect to{target.x, target.y, static_cast<float>(width), static_cast<float>(height)};
+    const Texture& texture = *item.texture;
+    if (releasesPictures_ && texture.CanRelease() && !texture.HasPixels()) {
+        if (const SdlScaledCache::Copy* copy = scaled_->Find(item.texture, from, width, height)) {
+            return CpuBlit{copy, to};
+        }
+        return StandIn(item.texture, from, to);
+    }
     const SdlScaledCache::Copy* copy = scaled_->Get(item.texture, from, width, height);
     if (copy == nullptr) {
         return std::nullopt;
     }
-    return CpuBlit{copy, SDL_FRect{target.x, target.y, static_cast<float>(width), static_cast<float>(height)}};
+    if (releasesPictures_ && texture.CanRelease() &&
+        std::find(drawnPictures_.begin(), drawnPictures_.end(), &texture) == drawnPictures_.end()) {
+        drawnPictures_.push_back(&texture);
+    }
+    return CpuBlit{copy, to};
+}
+
+SdlDrawing::CpuBlit SdlDrawing::StandIn(const std::shared_ptr<const Texture>& texture, const SDL_Rect& from,
+                                        const SDL_FRect& to) {
+    texture->RestoreLater();
+    if (std::find(restoring_.begin(), restoring_.end(), texture) == restoring_.end()) {
+        restoring_.push_back(texture);
+    }
+    const SdlScaledCache::Holder holder = scaled_->Nearest(*texture, from);
+    if (holder.copy == nullptr) {
+        return CpuBlit{}; // nothing shows there until the pixels are back
+    }
+    // Only the part of the picture the copy holds is drawn; the rest waits for the pixels.
+    SDL_Rect both{0, 0, 0, 0};
+    SDL_IntersectRect(&holder.source, &from, &both);
+    const float sx = static_cast<float>(holder.width) / static_cast<float>(holder.source.w);
+    const float sy = static_cast<float>(holder.height) / static_cast<float>(holder.source.h);
+    const SDL_Rect part{static_cast<int>(std::lround(static_cast<float>(both.x - holder.source.x) * sx)),
+                        static_cast<int>(std::lround(static_cast<float>(both.y - holder.source.y) * sy)),
+                        std::max(1, static_cast<int>(std::lround(static_cast<float>(both.w) * sx))),
+                        std::max(1, static_cast<int>(std::lround(static_cast<float>(both.h) * sy)))};
+    const float tx = to.w / static_cast<float>(from.w);
+    const float ty = to.h / static_cast<float>(from.h);
+    const SDL_FRect shown{to.x + static_cast<float>(both.x - from.x) * tx,
+                          to.y + static_cast<float>(both.y - from.y) * ty, static_cast<float>(both.w) * tx,
+                          static_cast<float>(both.h) * ty};
+    return CpuBlit{holder.copy, shown, true, part};
 }
 
 SDL_Texture* SdlDrawing::Upload(const Texture& texture) {

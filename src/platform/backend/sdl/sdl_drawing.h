@@ -39,6 +39,12 @@ public:
     // covers are not drawn, since the picture replaces them pixel for pixel. (Where the target keeps
     // alpha, what lay beneath still shows in it, so everything is drawn.)
     void SetSkipsCovered(bool skips) { skipsCovered_ = skips; }
+    // For a window drawn on the CPU: a picture that can be decoded again gives its pixels back once the
+    // frame drew it from scaled copies; a copy it then lacks (the window was resized) is decoded on a
+    // worker while the nearest copy, scaled, stands in for it, so no frame waits for a decoder.
+    void SetReleasesPictures(bool releases) { releasesPictures_ = releases; }
+    // Whether a picture that stood in for another is back: the last list is then to be drawn again.
+    bool PicturesRestored() const;
     // The next Draw redraws everything (the window was uncovered or resized).
     void Invalidate() { hasPrevious_ = false; }
     // The list drawn last, to show again when the window needs it; HasDrawn says whether there is one.
@@ -69,9 +75,14 @@ private:
     struct CpuBlit {
         const SdlScaledCache::Copy* copy = nullptr; // null: nothing to draw
         SDL_FRect to{0, 0, 0, 0};
+        // For a copy standing in for one that cannot be made yet: the part of it drawn (scaled) at to.
+        bool standIn = false;
+        SDL_Rect part{0, 0, 0, 0};
     };
     // The copy an item is drawn from and where; nullopt when the item needs the general path.
     std::optional<CpuBlit> PrepareCpu(const DrawItem& item);
+    // The nearest copy of a picture whose pixels are being decoded again, drawn scaled meanwhile.
+    CpuBlit StandIn(const std::shared_ptr<const Texture>& texture, const SDL_Rect& from, const SDL_FRect& to);
     void BlitCpu(const DrawItem& item, const CpuBlit& blit);
     // The window pixels a later item surely replaces, when it is an opaque picture drawn as it is.
     std::optional<SDL_Rect> CoverOf(const DrawItem& item);
@@ -88,6 +99,11 @@ private:
     int outputHeight_ = 0;
     bool keepsPicture_ = false;
     bool skipsCovered_ = false;
+    bool releasesPictures_ = false;
+    // The pictures drawn from copies in this Draw that may give their pixels back at its end.
+    std::vector<const Texture*> drawnPictures_;
+    // The pictures being decoded again while a stand-in is drawn for them.
+    std::vector<std::shared_ptr<const Texture>> restoring_;
     // What the opaque pictures of the area being drawn cover, with their places in the list.
     struct Cover {
         std::size_t index;

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_scaled_cache.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -43,35 +44,64 @@ SdlScaledCache::~SdlScaledCache() {
     }
 }
 
-const SdlScaledCache::Copy* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source,
-                                 int width, int height) {
-    if (width <= 0 || height <= 0 || std::int64_t{width} * height > kMaxPixels || source.w <= 0 ||
-        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > texture->Width() ||
-        source.y + source.h > texture->Height() ||
-        texture->Pixels().size() <
-            static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height()) * 4) {
-        // The general path draws (or, for a damaged texture, warns about) what is not copied here.
-        return nullptr;
-    }
+const SdlScaledCache::Copy* SdlScaledCache::Find(const std::shared_ptr<const Texture>& texture,
+                                                  const SDL_Rect& source, int width, int height) {
     const Key key{texture.get(), source.x, source.y, source.w, source.h, width, height};
     auto it = entries_.find(key);
     // A texture freed and another made at the same address must not find the old copy.
     if (it != entries_.end() && it->second.owner.lock() != texture) {
         Drop(it);
-        it = entries_.end();
+        return nullptr;
     }
-    if (it != entries_.end()) {
-        if (it->second.lastUsed != frame_) {
-            it->second.lastUsed = frame_;
-            ++it->second.framesUsed;
+    if (it == entries_.end()) {
+        return nullptr;
+    }
+    if (it->second.lastUsed != frame_) {
+        it->second.lastUsed = frame_;
+        ++it->second.framesUsed;
+    }
+    return &it->second.copy;
+}
+
+SdlScaledCache::Holder SdlScaledCache::Nearest(const Texture& texture, const SDL_Rect& source) const {
+    Holder best;
+    std::int64_t bestUsed = -1;
+    // The copies of one texture lie together in the map, which is ordered by the texture first.
+    for (auto it = entries_.lower_bound(Key{&texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         it != entries_.end() && std::get<0>(it->first) == &texture; ++it) {
+        const auto& [owner, x, y, w, h, width, height] = it->first;
+        const SDL_Rect region{x, y, w, h};
+        SDL_Rect both{0, 0, 0, 0};
+        if (it->second.lastUsed > bestUsed && SDL_IntersectRect(&region, &source, &both)) {
+            best = {&it->second.copy, region, width, height};
+            bestUsed = it->second.lastUsed;
         }
-        return &it->second.copy;
     }
+    return best;
+}
+
+const SdlScaledCache::Copy* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source,
+                                 int width, int height) {
+    if (width <= 0 || height <= 0 || std::int64_t{width} * height > kMaxPixels || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > texture->Width() ||
+        source.y + source.h > texture->Height()) {
+        // The general path draws what is not copied here.
+        return nullptr;
+    }
+    if (const Copy* found = Find(texture, source, width, height)) {
+        return found;
+    }
+    if (texture->Pixels().size() <
+        static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height()) * 4) {
+        // The general path warns about a damaged texture.
+        return nullptr;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     const Copy copy = MakeCopy(*texture, source, width, height);
     if (copy.texture == nullptr) {
         return nullptr;
     }
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const Key key{texture.get(), source.x, source.y, source.w, source.h, width, height};
     Entry& entry = entries_[key] = Entry{texture, copy, frame_, 1, bytes};
     bytes_ += bytes;
     return &entry.copy;
@@ -218,11 +248,26 @@ SdlScaledCache::Copy SdlScaledCache::MakeCopy(const Texture& texture, const SDL_
 
 void SdlScaledCache::EndFrame() {
     ++frame_;
+    // The copy drawn last of a picture that gave its pixels back is all there is to draw it from without
+    // waiting for its decoder: an idle window keeps it.
+    // (The copies of one texture lie together in the map, which is ordered by the texture first.)
+    released_.clear();
+    for (const auto& [key, entry] : entries_) {
+        if (const auto owner = entry.owner.lock(); owner && !owner->HasPixels()) {
+            if (released_.empty() || released_.back().first != owner.get()) {
+                released_.emplace_back(owner.get(), entry.lastUsed);
+            }
+            released_.back().second = std::max(released_.back().second, entry.lastUsed);
+        }
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
         const std::int64_t idle = frame_ - it->second.lastUsed;
-        if (idle > kIdleFrames || (it->second.framesUsed == 1 && idle >= kOneFrameIdleFrames) ||
-            it->second.owner.expired()) {
+        const bool keep = std::any_of(released_.begin(), released_.end(), [&](const auto& last) {
+            return last.first == std::get<0>(it->first) && last.second == it->second.lastUsed;
+        });
+        if (!keep && (idle > kIdleFrames || (it->second.framesUsed == 1 && idle >= kOneFrameIdleFrames) ||
+                      it->second.owner.expired())) {
             Drop(it);
         }
         it = next;

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +35,18 @@ public:
     // not worth keeping (too large) or the copy cannot be made.
     const Copy* Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source, int width,
                     int height);
+    // The copy when it was made already (counted as drawn); never makes one.
+    const Copy* Find(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source, int width,
+                     int height);
+    // Of the copies of texture, the one drawn last whose region overlaps source, and that region: what can
+    // stand in, scaled, for a copy that cannot be made yet.
+    struct Holder {
+        const Copy* copy = nullptr;
+        SDL_Rect source{0, 0, 0, 0};
+        int width = 0;
+        int height = 0;
+    };
+    Holder Nearest(const Texture& texture, const SDL_Rect& source) const;
     // Ends a frame: drops the copies no frame has used for a while.
     void EndFrame();
     // How many copies are kept.
@@ -56,6 +70,8 @@ private:
     SDL_Renderer* renderer_;
     Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
     std::map<Key, Entry> entries_;
+    // Each picture without its pixels that has copies, and the frame its last copy was drawn in.
+    std::vector<std::pair<const Texture*, std::int64_t>> released_;
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
 };

@@ -76,8 +76,11 @@ SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string
 }
 
 void Resources::MakeRedecodable(Texture& texture, const std::string& file) const {
-    Backend* decoder = decoder_;
-    std::weak_ptr<DecodeQueue> queue = decodeQueue_;
+    MakeRedecodable(texture, file, decoder_, decodeQueue_);
+}
+
+void Resources::MakeRedecodable(Texture& texture, const std::string& file, Backend* decoder,
+                                std::weak_ptr<DecodeQueue> queue) {
     texture.SetRedecode([decoder, queue, file, name = texture.Name()] {
         const std::shared_ptr<DecodeQueue> alive = queue.lock();
         if (!alive) {
@@ -100,11 +103,13 @@ void Resources::PrefetchTexture(const std::string& path) {
         decoder_ == nullptr) {
         return;
     }
+    // The job holds what it needs itself: it may still run while the resources are being destroyed.
     Backend* decoder = decoder_;
-    pendingTextures_[path] = decodeQueue_->Add([this, decoder, file = file->second, path] {
+    std::weak_ptr<DecodeQueue> queue = decodeQueue_;
+    pendingTextures_[path] = decodeQueue_->Add([decoder, queue, file = file->second, path] {
         std::shared_ptr<Texture> texture = decoder->DecodeImage(ReadBytes(file), path);
         if (texture) {
-            MakeRedecodable(*texture, file);
+            MakeRedecodable(*texture, file, decoder, queue);
         }
         return std::shared_ptr<const Texture>(std::move(texture));
     });

@@ -64,6 +64,8 @@ private:
     // Lets a picture read from file give its pixels back, to be decoded again on the decode thread (which
     // then wakes the engine, so that the picture is drawn as soon as it is back).
     void MakeRedecodable(Texture& texture, const std::string& file) const;
+    static void MakeRedecodable(Texture& texture, const std::string& file, Backend* decoder,
+                                std::weak_ptr<DecodeQueue> queue);
 
     std::map<std::string, Builder> templates_;
     mutable std::map<std::string, std::shared_ptr<const Texture>> textures_;

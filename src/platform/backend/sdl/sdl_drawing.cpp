@@ -109,16 +109,11 @@ void SdlDrawing::Draw(const DrawList& list) {
     }
     hasDrawn_ = true;
     hasPrevious_ = keepsPicture_;
-    drawnPictures_.clear();
     for (const SDL_Rect& area : areas) {
         DrawArea(list, area, partial);
     }
     if (scaled_) {
         scaled_->EndFrame();
-    }
-    // The copies are all the window needs of these pictures until its size changes.
-    for (const Texture* picture : drawnPictures_) {
-        picture->ReleasePixels();
     }
 }
 
@@ -456,9 +451,10 @@ std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) 
     if (copy == nullptr) {
         return std::nullopt;
     }
-    if (releasesPictures_ && texture.CanRelease() &&
-        std::find(drawnPictures_.begin(), drawnPictures_.end(), &texture) == drawnPictures_.end()) {
-        drawnPictures_.push_back(&texture);
+    if (releasesPictures_) {
+        // The copy is all the window needs of the picture until its size changes; the pixels go at once, so
+        // the copies the frame makes next (the cards over a new backdrop) never lie beside them.
+        texture.ReleasePixels();
     }
     return CpuBlit{copy, to};
 }

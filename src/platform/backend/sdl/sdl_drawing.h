@@ -39,8 +39,8 @@ public:
     // covers are not drawn, since the picture replaces them pixel for pixel. (Where the target keeps
     // alpha, what lay beneath still shows in it, so everything is drawn.)
     void SetSkipsCovered(bool skips) { skipsCovered_ = skips; }
-    // For a window drawn on the CPU: a picture that can be decoded again gives its pixels back once the
-    // frame drew it from scaled copies; a copy it then lacks (the window was resized) is decoded on a
+    // For a window drawn on the CPU: a picture that can be decoded again gives its pixels back as soon as
+    // its scaled copy is made; a copy it then lacks (the window was resized) is decoded on a
     // worker while the nearest copy, scaled, stands in for it, so no frame waits for a decoder.
     void SetReleasesPictures(bool releases) { releasesPictures_ = releases; }
     // Whether a picture that stood in for another is back: the last list is then to be drawn again.
@@ -100,8 +100,6 @@ private:
     bool keepsPicture_ = false;
     bool skipsCovered_ = false;
     bool releasesPictures_ = false;
-    // The pictures drawn from copies in this Draw that may give their pixels back at its end.
-    std::vector<const Texture*> drawnPictures_;
     // The pictures being decoded again while a stand-in is drawn for them.
     std::vector<std::shared_ptr<const Texture>> restoring_;
     // What the opaque pictures of the area being drawn cover, with their places in the list.

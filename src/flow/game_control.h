@@ -93,7 +93,7 @@ public:
     // The shown game has been won.
     bool IsWin() const { return isWin; }
     // The table is busy with something the player must not disturb.
-    bool AutoPlaying() const { return autoPlaying; }
+    bool AutoPlaying() const override { return autoPlaying; }
     // No game has been dealt or resumed yet.
     bool GameInit() const { return gameInit; }
     // The shown game's type, and its date: the day it was dealt (midnight), or the challenge's date.
@@ -152,15 +152,15 @@ public:
     // Shows the menu bar's daily badge exactly while today's challenge is unsolved.
     void ShowDailyBottomTip();
     // Asks whether to quit; a yes saves the game and ends the application.
-    void PromptQuitGame();
+    void PromptQuitGame() override;
     // Shows the one-button message box with text.
-    void ShowMessageBox(const std::string& text);
+    void ShowMessageBox(const std::string& text) override;
     // Asks a yes/no question in the first question box (isNY) or the second; cb hears the answer.
     void ShowNYMessageBox(const std::string& text, Callback<bool> cb, bool isNY);
     // Opens the invitation prompt as a question.
-    void ShowInviteAdBox(Callback<bool> cb);
+    void ShowInviteAdBox(Callback<bool> cb) override;
     // Picks and localises an invitation text and reports the invitation.
-    void SendInvitation();
+    void SendInvitation() override;
     // Opens the leaderboards of a signed-in player, or starts the sign-in.
     void ShowLeaderBoard() override;
     // The game-service sign-in answered (called from the Android side by name).
@@ -174,11 +174,11 @@ public:
     void SetLayout();
 
     // Shows the backdrop the settings name: a built-in picture, or a picture file of the player's.
-    void ChangeBackdrop();
+    void ChangeBackdrop() override;
     // Gives all 52 cards the card back the settings name.
-    void ChangeCardBack();
+    void ChangeCardBack() override;
     // Gives all 52 cards the face style the settings name.
-    void ChangeCardFront();
+    void ChangeCardFront() override;
     // The rating prompt after a win, when it is due (every rate_pop-th win, never while rate_pop is 0);
     // true when it was shown. No flow asks for it yet.
     bool ShowRate();

@@ -21,7 +21,6 @@
 namespace {
 constexpr int kDepth = 2000;
 constexpr int kTabGroup = 71;
-const platform::Color kWhite{1, 1, 1, 1};
 const platform::Color kInk{0.16f, 0.2f, 0.3f, 1};
 const platform::Color kSoftInk{0.33f, 0.38f, 0.5f, 1};
 

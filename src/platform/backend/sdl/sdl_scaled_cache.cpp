@@ -135,8 +135,13 @@ SDL_Rect OpaqueBand(const SDL_Surface& surface) {
         }
         return std::pair{first, last + 1};
     };
-    const auto [left, right] = middleRun(surface.w, [&](int x) { return opaque(x, surface.h / 2); });
-    const auto [top, bottom] = middleRun(surface.h, [&](int y) { return opaque(surface.w / 2, y); });
+    // Plain variables, not structured bindings: the browser build's compiler cannot capture those.
+    const std::pair<int, int> across = middleRun(surface.w, [&](int x) { return opaque(x, surface.h / 2); });
+    const std::pair<int, int> down = middleRun(surface.h, [&](int y) { return opaque(surface.w / 2, y); });
+    const int left = across.first;
+    const int right = across.second;
+    const int top = down.first;
+    const int bottom = down.second;
     // The longest run of lines (rows, or columns) opaque over the whole span.
     const auto longestRun = [](int count, auto&& whole) {
         int best = 0;

@@ -90,7 +90,7 @@ web-deps:
 
 web: build web-deps
 	cmake --preset web -DSOLITAIRE_WEB_DATA=$(CURDIR)/build/$(PRESET)/data \
-		-DSOLITAIRE_WEB_DEPS=$(WEB_DEPS)/prefix >/dev/null
+		-DSOLITAIRE_WEB_DEPS=$(WEB_DEPS)/prefix -DSOLITAIRE_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset web -j $(JOBS)
 
 web-run: web

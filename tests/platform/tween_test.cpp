@@ -2,6 +2,10 @@
 #include "platform/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
+#include "platform/tween/animation.h"
+#include "platform/tween/animation_clip.h"
+#include "platform/tween/animation_library.h"
+#include "platform/tween/animation_system.h"
 #include "platform/tween/tween_alpha.h"
 #include "platform/tween/tween_position.h"
 #include "platform/tween/tween_rotation.h"
@@ -268,6 +272,38 @@ TEST_F(TweenTest, LoopAndPingPongKeepGoingWithoutFinishing) {
         game.Engine().Scenes().Destroy(object);
         game.Step();
     }
+}
+
+// The picture settles once what runs to an end has ended, although a blinking loop goes on.
+TEST_F(TweenTest, OnlyAnimationsThatEndKeepThePictureSettling) {
+    AnimationLibrary::Shared().Clear();
+    AnimationClip pulse("AM_Pulse", AnimationClip::WrapMode::loop);
+    pulse.AddTrack("", AnimationClip::Property::alpha, {{0, 0}, {0.5f, 1}});
+    AnimationClip open("AM_Open");
+    open.AddTrack("", AnimationClip::Property::alpha, {{0, 0}, {0.1f, 1}});
+    AnimationLibrary::Shared().Register(std::move(pulse));
+    AnimationLibrary::Shared().Register(std::move(open));
+    object->AddComponent<Widget>();
+    TweenPosition* blink = AddPosition(0.25f);
+    blink->style = Tweener::Style::pingPong;
+    SceneObject* clipObject = game.Engine().Scenes().CreateObject("Dialog");
+    clipObject->AddComponent<Widget>();
+    Animation* looping = clipObject->AddComponent<Animation>();
+    ASSERT_TRUE(looping->Play("AM_Pulse"));
+    SceneObject* flyer = game.Engine().Scenes().CreateObject("Flyer");
+    auto* flight = flyer->AddComponent<TweenPosition>();
+    flight->to = kTo;
+    flight->duration = 0.2f;
+    SceneObject* opener = game.Engine().Scenes().CreateObject("Box");
+    opener->AddComponent<Widget>();
+    ASSERT_TRUE(opener->AddComponent<Animation>()->Play("AM_Open"));
+    game.Step();
+    EXPECT_EQ(game.Engine().Animations().Count(), 4u);
+    EXPECT_EQ(game.Engine().Animations().EndingCount(), 2u) << "the flight and the opening clip";
+    game.Step(12); // 0.2 s: both have ended
+    EXPECT_EQ(game.Engine().Animations().Count(), 2u);
+    EXPECT_EQ(game.Engine().Animations().EndingCount(), 0u);
+    AnimationLibrary::Shared().Clear();
 }
 
 TEST_F(TweenTest, SampleAndResetApplyAtOnceThroughTheCurve) {

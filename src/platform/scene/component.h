@@ -28,6 +28,9 @@ public:
     // Enabled, on an object active in the hierarchy, and not waiting to be destroyed.
     bool IsActiveAndEnabled() const;
     bool IsDestroyPending() const { return destroyPending_; }
+    // Start has run: the component has begun its first frame (a scene loads at the end of a frame, and its
+    // components start at the beginning of the next).
+    bool Started() const { return started_; }
 
     // Starts a frame task owned by this component: it runs at once up to its first wait and is dropped
     // when this component is destroyed. Returns an id for StopTask.

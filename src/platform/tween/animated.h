@@ -8,6 +8,8 @@ public:
     virtual ~Animated() = default;
     // Advances by this frame's time; called once per frame while registered.
     virtual void Animate() = 0;
+    // Whether it comes to an end by itself; a looping one runs until something stops it.
+    virtual bool Ends() const { return true; }
 };
 
 } // namespace platform

@@ -103,6 +103,10 @@ void Animation::Animate() {
     }
 }
 
+bool Animation::Ends() const {
+    return clip_ == nullptr || clip_->Wrap() == AnimationClip::WrapMode::once;
+}
+
 void Animation::Advance(double dt) {
     // Held here, because a listener may play another clip and release this one.
     const std::shared_ptr<const AnimationClip> clip = clip_;

@@ -58,6 +58,7 @@ protected:
 
 private:
     void Animate() override;
+    bool Ends() const override;
     void Advance(double dt);
     // Fires the events up to time; false when a listener started, rewound or stopped playback.
     bool FireEvents(const AnimationClip& clip, double time, unsigned generation);

@@ -43,4 +43,9 @@ size_t AnimationSystem::Count() const {
     return static_cast<size_t>(std::count_if(items_.begin(), items_.end(), [](auto* a) { return a != nullptr; }));
 }
 
+size_t AnimationSystem::EndingCount() const {
+    return static_cast<size_t>(
+        std::count_if(items_.begin(), items_.end(), [](auto* a) { return a != nullptr && a->Ends(); }));
+}
+
 } // namespace platform

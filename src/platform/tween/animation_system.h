@@ -16,6 +16,9 @@ public:
     // Advances every registered animation once, in registration order.
     void Step();
     std::size_t Count() const;
+    // How many of them come to an end by themselves: while any does, the picture is still settling (a
+    // dialog opening, a card in flight); looping ones (a blinking hint) never settle.
+    std::size_t EndingCount() const;
 
 private:
     std::vector<Animated*> items_;

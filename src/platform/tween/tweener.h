@@ -84,6 +84,7 @@ private:
     };
 
     void Animate() override;
+    bool Ends() const override { return style == Style::once; }
     // Advances by dt seconds of movement; returns when the run is over or the step is used up.
     void Advance(double dt);
     void Finish();

@@ -277,6 +277,10 @@ void GameControl::Update() {
     }
 }
 
+void GameControl::LateUpdate() {
+    SaveAfterMove();
+}
+
 void GameControl::OnBackKey() {
     if (screens != nullptr && screens->TakeBackKey()) {
         return;

@@ -108,6 +108,9 @@ public:
     bool TableOperationRunning() const { return tableOperation_ != TableOperation::none; }
     // Marks the table busy (dealing, the automatic finish, a hint ghost) or free again.
     void SetAutoPlaying(bool busy) { autoPlaying = busy; }
+    // Whether the store holds the table as shown: no move made or taken back since the game was last saved
+    // (true while no game is in progress).
+    bool Saved() const;
 
     // One card of a table laid out by hand.
     struct LaidCard {
@@ -216,6 +219,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
@@ -297,6 +301,12 @@ private:
     platform::FrameTask DoRestartGame(unsigned serial);
     // Writes the saved game in one group of the store.
     void SaveHistory();
+    // Saves the game once a move was made or taken back and the table is free again, so that a crash or a
+    // killed app loses nothing: at most one save a frame, one try for each change.
+    void SaveAfterMove();
+    // The move history's revision the store holds, and the last one a save after a move tried.
+    unsigned savedRevision_ = 0;
+    unsigned triedRevision_ = 0;
     // Reads and checks the saved game; starts resuming it and returns true when it is whole.
     bool LoadGame();
     platform::FrameTask DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw,

@@ -84,7 +84,23 @@ void GameControl::SaveHistory() {
     save.Save(kCardModeKey, std::to_string(drawCount));
     save.Save(kDealKey,
               dealNumber_ > 0 ? std::to_string(dealNumber_) + " " + std::to_string(dealGrade_) : "");
-    group.Commit();
+    if (group.Commit()) {
+        savedRevision_ = triedRevision_ = MoveHistory::Instance().Revision();
+    }
+}
+
+void GameControl::SaveAfterMove() {
+    const unsigned revision = MoveHistory::Instance().Revision();
+    if (revision == triedRevision_ || !GameInProgress() || autoPlaying || TableOperationRunning()) {
+        return;
+    }
+    triedRevision_ = revision;
+    Stats::Instance().Bank();
+    SaveHistory();
+}
+
+bool GameControl::Saved() const {
+    return !GameInProgress() || MoveHistory::Instance().Revision() == savedRevision_;
 }
 
 bool GameControl::LoadGame() {
@@ -157,6 +173,8 @@ platform::FrameTask GameControl::DoLoadGame2(std::string jStats, std::string jDe
     ShowCards(true);
     co_await platform::NextFrame();
     MoveHistory::Instance().Clear();
+    // The store holds the game being laid out.
+    savedRevision_ = triedRevision_ = MoveHistory::Instance().Revision();
     cardDeck->FromJsonString(jDeck, deck);
     cardDraw->FromJsonString(jDraw, deck);
     for (size_t i = 0; i < cardSiteList.size() && i < jSite.size(); ++i) {

@@ -55,6 +55,13 @@ void Stats::Pause() {
     pause = true;
 }
 
+void Stats::Bank() {
+    if (!pause && startTime != 0) {
+        Pause();
+        StartCounting();
+    }
+}
+
 int Stats::Move2Site() {
     score = FigureRange::Add(score, 10);
     return 10;

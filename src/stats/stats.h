@@ -40,6 +40,8 @@ public:
     void AddMoves();
     // Stops the clock and banks the running stretch; a stopped clock stays as it is.
     void Pause();
+    // Banks the running stretch and lets the clock run on: a save during play stores the time so far.
+    void Bank();
     // A move onto a foundation: +10.
     int Move2Site();
     // A move off a foundation: -10, the score floored at 0; returns -10 regardless.

@@ -19,6 +19,7 @@ void MoveHistory::Add(Move move) {
     }
     stats.AddMoves();
     moveList.push_back(move);
+    ++revision_;
 }
 
 std::optional<Move> MoveHistory::Pop() {
@@ -28,6 +29,7 @@ std::optional<Move> MoveHistory::Pop() {
     Stats::Instance().AddMoves();
     Move move = moveList.back();
     moveList.pop_back();
+    ++revision_;
     return move;
 }
 
@@ -42,5 +44,6 @@ bool MoveHistory::FromJsonString(const std::string& data) {
         return false;
     }
     moveList = std::move(*records);
+    ++revision_;
     return true;
 }

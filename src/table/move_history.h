@@ -17,7 +17,13 @@ public:
     // How many records there are.
     int Count() const { return static_cast<int>(moveList.size()); }
     // Forgets every record (a new game or a restart).
-    void Clear() { moveList.clear(); }
+    void Clear() {
+        moveList.clear();
+        ++revision_;
+    }
+    // Goes up with every change of the records: whoever stores the table can tell that a move was made
+    // or taken back since it last looked.
+    unsigned Revision() const { return revision_; }
     const std::vector<Move>& Get() const { return moveList; }
     // The preference key of the history.
     static std::string saveDataName() { return "MoveHistory"; }
@@ -28,4 +34,5 @@ public:
 
 protected:
     std::vector<Move> moveList;
+    unsigned revision_ = 0;
 };

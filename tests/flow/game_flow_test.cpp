@@ -9,6 +9,7 @@
 #include "platform/notify/recording_notification_plugin.h"
 #include "platform/time/time.h"
 #include "settings/game_setting.h"
+#include "stats/stats.h"
 #include "stats/total_stats.h"
 #include "table/card_base.h"
 #include "table/card_slot.h"
@@ -354,12 +355,15 @@ TEST_F(GameFlowTest, AConfirmedQuitSavesAndEndsTheApplication) {
     DealDebug(1);
     table.PressStock();
     table.Settle();
+    // The draw was saved as it was made.
+    const std::string afterDraw = Prefs().GetString("Stats");
+    EXPECT_NE(afterDraw.find(R"("moves":1)"), std::string::npos);
 
     Control().PromptQuitGame();
     box->OnCancelBtn();
     EXPECT_FALSE(table.Game().Engine().QuitRequested());
-    EXPECT_EQ(Prefs().GetString("Stats"), R"({"score":0,"moves":0,"timeElapse":0})")
-        << "the deal's save only";
+    EXPECT_EQ(Prefs().GetString("Stats"), afterDraw) << "a declined quit saves nothing";
+    EXPECT_FALSE(Stats::Instance().IsPaused()) << "and leaves the clock running";
     table.Game().StepSeconds(0.5);
 
     auto& notices = RecordNotifications();
@@ -367,6 +371,7 @@ TEST_F(GameFlowTest, AConfirmedQuitSavesAndEndsTheApplication) {
     box->OnConfirmBtn();
     EXPECT_TRUE(table.Game().Engine().QuitRequested());
     EXPECT_NE(Prefs().GetString("Stats").find(R"("moves":1)"), std::string::npos) << "the draw is saved";
+    EXPECT_TRUE(Stats::Instance().IsPaused()) << "with the clock stopped";
     EXPECT_TRUE(notices.Find(2).has_value());
     EXPECT_TRUE(notices.Find(3).has_value());
 }

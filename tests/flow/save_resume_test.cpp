@@ -4,6 +4,7 @@
 #include "flow/solvable_data.h"
 #include "harness/flow_harness.h"
 #include "harness/table_harness.h"
+#include "platform/storage/commit_hook.h"
 #include "settings/game_setting.h"
 #include "stats/stats.h"
 #include "stats/total_stats.h"
@@ -237,14 +238,15 @@ TEST_F(SaveResumeTest, ACrashInTheMiddleOfSavingKeepsThePreviousSave) {
     Background();
     const std::string saved = flow.Snapshot();
     const std::string figures = Figures();
-    table.PressStock();
-    table.Settle();
-    table.PressStock();
-    table.Settle();
-    ASSERT_NE(flow.Snapshot(), saved);
     {
-        // The process dies while the second save is under way: its group never commits.
+        // The process dies while the next saves are under way (the one after each move, and the one when
+        // the app leaves): their group never commits.
         platform::Preferences::Transaction dying(Prefs());
+        table.PressStock();
+        table.Settle();
+        table.PressStock();
+        table.Settle();
+        ASSERT_NE(flow.Snapshot(), saved);
         Background();
         EXPECT_NE(Prefs().GetString("SaveHistory_CardDraw"), "") << "the second save is written in the group";
     }
@@ -268,6 +270,60 @@ TEST_F(SaveResumeTest, LeavingWhileTheResumeIsUnderWayKeepsTheSavedGame) {
     table.Reboot();
     table.Game().Step(2);
     EXPECT_EQ(flow.Snapshot(), saved);
+}
+
+// Each move is saved as soon as the table is free again, so a kill at any moment of play (no save on the
+// way out) resumes the last move, its figures and the time played up to it.
+TEST_F(SaveResumeTest, AKillAfterAnyMoveResumesAtThatMove) {
+    struct Case {
+        const char* name;
+        std::function<void()> lastMove;
+    };
+    const Case cases[] = {
+        {"a drag that turns a card", [] {}},
+        {"a draw from the stock", [this] { table.PressStock(); }},
+        {"an undo", [this] { table.Undo(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DealAndPlay();
+        c.lastMove();
+        table.Settle();
+        const std::string played = flow.Snapshot();
+        const std::string figures = Figures();
+        EXPECT_TRUE(Control().Saved());
+        table.Reboot();
+        table.Game().Step(2);
+        table.Settle();
+        EXPECT_FALSE(Control().GameInit());
+        EXPECT_EQ(flow.Snapshot(), played);
+        EXPECT_EQ(Figures(), figures);
+        EXPECT_EQ(table.CheckInvariant(), "");
+        Control().SetEmptyHistory();
+        table.Reboot();
+    }
+}
+
+// A move is written in one commit of its own, in the frame it was made; frames without a move write nothing.
+TEST_F(SaveResumeTest, AMoveIsSavedOnceInItsOwnFrame) {
+    class CountingDisk : public platform::CommitHook {
+    public:
+        int commits = 0;
+        bool AllowWrite() override { return true; }
+        void Committed() override { ++commits; }
+    } disk;
+    DealAndPlay();
+    table.Settle();
+    Prefs().SetCommitHook(&disk);
+    table.PressStock();
+    EXPECT_TRUE(Control().Saved());
+    EXPECT_EQ(disk.commits, 1);
+    table.Settle();
+    table.Game().StepSeconds(2);
+    EXPECT_EQ(disk.commits, 1) << "the flight and the idle frames after it";
+    EXPECT_NE(Prefs().GetString("Stats"), "");
+    EXPECT_EQ(Prefs().GetString("SaveHistory_CardDraw"), table.Pile(5)->ToJsonString());
+    Prefs().SetCommitHook(nullptr);
 }
 
 // The new deal's first save replaces the old game: a kill right after the deal resumes the new deal, and

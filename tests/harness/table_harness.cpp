@@ -121,6 +121,10 @@ std::map<int, std::string> TableHarness::OneMoveFromWin() {
 }
 
 void TableHarness::Lay(const std::map<int, std::string>& piles) {
+    // A game saved by an earlier engine resumes over the first frames; it would lay its piles over these.
+    for (int frame = 0; frame < 600 && control_->TableOperationRunning(); ++frame) {
+        game_.Step();
+    }
     std::vector<std::vector<GameControl::LaidCard>> laid(MoveRule::Instance().allCardSlot.size());
     for (const auto& [index, text] : piles) {
         std::istringstream words(text);

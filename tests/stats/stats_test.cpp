@@ -63,6 +63,30 @@ TEST_F(StatsTest, PausingBanksTheRunningStretchOnce) {
     EXPECT_EQ(stats->Moves(), 2);
 }
 
+// A save during play banks the time so far and the clock runs on; a stopped clock stays stopped.
+TEST_F(StatsTest, BankingKeepsTheClockRunning) {
+    stats->Bank();
+    EXPECT_TRUE(stats->IsPaused());
+    EXPECT_EQ(stats->TimeElapse(), 0);
+    stats->AddMoves();
+    Wait(40);
+    stats->Bank();
+    EXPECT_EQ(stats->TimeElapse(), 40);
+    EXPECT_FALSE(stats->IsPaused());
+    Wait(25);
+    stats->Bank();
+    EXPECT_EQ(stats->TimeElapse(), 65);
+    EXPECT_EQ(stats->Time(), "01:05");
+    Wait(5);
+    stats->Pause();
+    EXPECT_EQ(stats->TimeElapse(), 70) << "nothing counted twice";
+    stats->Bank();
+    Wait(30);
+    stats->Bank();
+    EXPECT_TRUE(stats->IsPaused());
+    EXPECT_EQ(stats->TimeElapse(), 70);
+}
+
 TEST_F(StatsTest, ClockText) {
     const std::pair<int, const char*> cases[] = {{0, "00:00"},       {75, "01:15"},      {3599, "59:59"},
                                                  {3600, "01:00:00"}, {3725, "01:02:05"}, {7265, "02:01:05"}};

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -178,6 +180,15 @@ FrameTask QuitCommand(std::vector<std::string> /*args*/, bool* ok) {
     co_return;
 }
 
+// Ends the process at once, as a crash or the system killing it would: nothing is saved or closed on the
+// way out, so a later run shows what the store held at that moment.
+FrameTask KillCommand(std::vector<std::string> /*args*/, bool* ok) {
+    *ok = true;
+    std::fflush(nullptr);
+    std::raise(SIGKILL);
+    co_return;
+}
+
 } // namespace
 
 Vec3 ScriptRunner::UiToScreen(float x, float y, int screenWidth, int screenHeight) {
@@ -203,6 +214,7 @@ void ScriptRunner::RegisterBuiltins() {
     commands_["drop"] = DropCommand;
     commands_["screenshot"] = Screenshot;
     commands_["quit"] = QuitCommand;
+    commands_["kill"] = KillCommand;
     commands_["frametimes"] = FrameTimes;
     commands_["resize"] = Resize;
     commands_["framecount"] = FrameCount;

@@ -632,7 +632,8 @@ void GameScriptCommands::Register(platform::ScriptRunner& runner) {
 
 std::optional<std::string> GameScriptCommands::StateJson() {
     GameControl* control = LiveControl();
-    if (control == nullptr) {
+    // A table whose first frame has not run yet has not laid out its piles and bars.
+    if (control == nullptr || !control->Started()) {
         return std::nullopt;
     }
     MoveRule& rules = MoveRule::Instance();
@@ -656,6 +657,11 @@ std::optional<std::string> GameScriptCommands::StateJson() {
     state["isWin"] = control->IsWin();
     state["autoPlaying"] = control->AutoPlaying();
     state["gameInit"] = control->GameInit();
+    // Nothing on the way to a rest: no card in flight, no dialog opening or closing, no deal or finish. A
+    // test waits for it (and for the save) instead of for time.
+    state["settled"] = platform::Engine::Current().Animations().EndingCount() == 0 && !control->AutoPlaying() &&
+                       !control->TableOperationRunning();
+    state["saved"] = control->Saved();
     const TotalStats::Stats totals = TotalStats::Instance().GetTotalStats();
     state["gamesPlayed"] = totals.gamePlayed;
     state["gamesWon"] = totals.gameWon;
@@ -670,7 +676,9 @@ std::optional<std::string> GameScriptCommands::GestureJson(const std::string& li
     for (std::string word; in >> word;) {
         words.push_back(word);
     }
-    if (words.empty() || LiveControl() == nullptr) {
+    // Until the table's first frame has run, its buttons are not in their places: a tap aimed at one
+    // lands on whatever the bar was built with there.
+    if (words.empty() || LiveControl() == nullptr || !LiveControl()->Started()) {
         return std::nullopt;
     }
     const std::string& command = words[0];

@@ -18,7 +18,8 @@ class GameScriptCommands {
 public:
     // Adds the commands to runner; call before the script is loaded.
     static void Register(platform::ScriptRunner& runner);
-    // The table as "state" writes it, or nullopt while no table is shown.
+    // The table as "state" writes it, or nullopt while no table is shown (none, or one whose first frame has
+    // not run).
     static std::optional<std::string> StateJson();
     // The pointer frames a "tapstock", "tapcard", "dragcard" or "button" line would play, as a JSON array of
     // frames, each an array of {"type": "down"|"move"|"up", "x", "y"} in window pixels; nullopt when the

@@ -1,8 +1,9 @@
 // The browser build in headless Chromium, played by touch as a phone player would: the page loads, the
 // start-up scene gives way to the table, a seeded deal is dealt with the menu's buttons and comes out as
 // the desktop build deals it (the same cards, and a screenshot that matches the desktop's at the same
-// size), the first half of the winning line is played, the page goes to the background and is reloaded,
-// the game comes back from IndexedDB as it was, and the rest of the line wins it.
+// size), the first third of the winning line is played and the tab crashes (nothing saved on the way
+// out), the game comes back from IndexedDB at its last move; the second third is played, the page goes
+// to the background and is reloaded, the game comes back again, and the rest of the line wins it.
 // Usage: node browser_test.mjs WEB_DIR SOLITAIRE PLAYSCRIPT SHOTCHECK WORK_DIR
 // (SOLITAIRE, PLAYSCRIPT and SHOTCHECK are the desktop build's programs.)
 import { execFileSync } from 'node:child_process';
@@ -42,20 +43,23 @@ const dealt = JSON.parse(readFileSync(join(work, 'dealt.json'), 'utf8'));
 const line = execFileSync(playscript, [join(work, 'dealt.json')], { encoding: 'utf8' })
   .split('\n').map((text) => text.trim()).filter(Boolean);
 const moves = line.filter((text) => !text.startsWith('wait'));
-// The line is cut after a move, about half way.
-let cut = line.findIndex((text, i) => i >= line.length / 2 && !text.startsWith('wait'));
-while (cut + 1 < line.length && line[cut + 1].startsWith('wait')) {
-  ++cut;
-}
-const firstHalf = line.slice(0, cut + 1);
-const secondHalf = line.slice(cut + 1);
+// The line is cut after a move (and its waits), at a third and at two thirds.
+const cutAfter = (fraction) => {
+  let cut = line.findIndex((text, i) => i >= line.length * fraction && !text.startsWith('wait'));
+  while (cut + 1 < line.length && line[cut + 1].startsWith('wait')) {
+    ++cut;
+  }
+  return cut + 1;
+};
+const thirds = [line.slice(0, cutAfter(1 / 3)), line.slice(cutAfter(1 / 3), cutAfter(2 / 3)), line.slice(cutAfter(2 / 3))];
 
 const server = await serve(webDir, 0);
 const browser = await Browser.launch();
 const page = new GamePage(await browser.newPage());
 try {
   await page.open({ width, height });
-  await page.goto(`http://127.0.0.1:${server.address().port}/?seed=${seed}&now=${encodeURIComponent(now)}`);
+  const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}&now=${encodeURIComponent(now)}`;
+  await page.goto(url);
   await page.waitForFirstFrame();
   check('the page loads and draws', true);
   await page.waitForTable();
@@ -82,21 +86,32 @@ try {
   }
   check('the browser draws the fresh deal as the desktop does', sameShot);
 
-  await page.playLines(firstHalf);
+  // The saved game comes back with its own short deal onto the table; this is the table once it is there.
+  const resumed = async (before) => {
+    await page.waitForTable();
+    await page.waitForState(`JSON.stringify(s.piles) === ${JSON.stringify(piles(before))}`, 15000).catch(() => {});
+    return page.state();
+  };
+
+  await page.playLines(thirds[0]);
+  const beforeCrash = await page.waitStored();
+  check('the first third of the line plays by touch', beforeCrash.moves > 0 && !beforeCrash.isWin,
+    `${beforeCrash.moves} moves of ${moves.length}`);
+  await page.crashAndReopen(url);
+  const afterCrash = await resumed(beforeCrash);
+  check('a tab that crashed after a move (nothing saved on the way out) comes back at that move',
+    piles(afterCrash) === piles(beforeCrash) && afterCrash.moves === beforeCrash.moves,
+    `moves ${afterCrash.moves}, before ${beforeCrash.moves}`);
+
+  await page.playLines(thirds[1]);
   const before = await page.state();
-  check('the first half of the line plays by touch', before.moves > 0 && !before.isWin,
-    `${before.moves} moves of ${moves.length}`);
   await page.toBackground();
   await page.reload();
-  await page.waitForTable();
-  // The saved game comes back with its own short deal onto the table.
-  await page.waitFor('JSON.stringify(JSON.parse(Module.ccall("solitaire_state", "string")).piles) === ' +
-    JSON.stringify(piles(before)), 15000).catch(() => {});
-  const after = await page.state();
-  check('a reload brings the game back from IndexedDB', piles(after) === piles(before),
-    `moves ${after.moves}, before ${before.moves}`);
+  const after = await resumed(before);
+  check('a reload after the page went to the background brings the game back from IndexedDB',
+    piles(after) === piles(before), `moves ${after.moves}, before ${before.moves}`);
 
-  await page.playLines(secondHalf);
+  await page.playLines(thirds[2]);
   const end = await page.waitFor('Module.ccall("solitaire_state", "string") && ' +
     'JSON.parse(Module.ccall("solitaire_state", "string")).isWin', 20000).catch(() => false);
   check('the rest of the line wins the game', Boolean(end));

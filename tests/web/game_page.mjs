@@ -1,6 +1,8 @@
 // The game's page in the browser, as a test or a benchmark touches it: waits for its first picture and its
 // table, reads the table, and plays script lines ("button NAME", "tapstock", "tapcard S R", "dragcard S R
-// PILE", "wait SECONDS") as real touches where the game says a finger goes.
+// PILE", "wait SECONDS") as real touches where the game says a finger goes. It waits for what the game says
+// of itself (its table at rest, its save stored), never for a length of time: a loaded machine draws fewer
+// frames a second, and a tap on a menu still sliding in misses it.
 export class GamePage {
   constructor(page) {
     this.page = page;
@@ -35,6 +37,7 @@ export class GamePage {
     for (let last = ''; Date.now() < end;) {
       const now = await this.page.waitFor(where, 60000);
       if (now === last) {
+        await this.waitSettled();
         return;
       }
       last = now;
@@ -45,6 +48,23 @@ export class GamePage {
 
   async state() {
     return JSON.parse(await this.page.evaluate('Module.ccall("solitaire_state", "string")'));
+  }
+
+  // Waits until the table's state (as `s`) meets the condition, a JavaScript expression; returns the state.
+  async waitForState(condition, timeoutMs = 30000) {
+    return JSON.parse(await this.page.waitFor(`(() => { const text = Module.ccall("solitaire_state", "string");
+      if (!text) return ""; const s = JSON.parse(text); return (${condition}) ? text : ""; })()`, timeoutMs));
+  }
+
+  // No card in flight, no dialog opening or closing, no deal or finish under way.
+  waitSettled(timeoutMs = 30000) {
+    return this.waitForState('s.settled', timeoutMs);
+  }
+
+  // The table as shown is in the store and the store has reached IndexedDB: the game's save after the last
+  // move, and the sync that the save's commit started.
+  waitStored(timeoutMs = 30000) {
+    return this.waitForState('s.settled && s.saved && !Module.storeSyncing', timeoutMs);
   }
 
   // Lets the browser draw the next frames, so the game sees each touch in a frame of its own.
@@ -88,34 +108,31 @@ export class GamePage {
     }
   }
 
+  // A script's "wait" gives the cards time to land; here the game says when they have.
   async playLines(lines) {
     for (const line of lines) {
-      const [command, value] = line.split(/\s+/);
+      const [command] = line.split(/\s+/);
       if (command === 'wait') {
-        await new Promise((done) => setTimeout(done, Number(value) * 1000));
+        await this.waitSettled();
+      } else if (command === 'button') {
+        // A button may be on a dialog still opening.
+        await this.waitSettled();
+        await this.touchGesture(await this.settledGesture(line));
       } else {
-        // A card's place is settled by the line's own waits; a button may be on a dialog still opening.
-        await this.touchGesture(command === 'button' ? await this.settledGesture(line) : await this.gesture(line));
+        await this.touchGesture(await this.gesture(line));
       }
     }
   }
 
-  // A new deal through the menu: Game, then New Game, then the deal's flight. A tap that a loaded machine
-  // delivers while the menu is still moving is tried again, as a player would tap again.
+  // A new deal through the menu: Game once the table is at rest, New Game once the menu has slid in and
+  // stopped, then the deal's flight to its end.
   async dealByTouch() {
-    for (let attempt = 0; attempt < 5; ++attempt) {
-      const state = await this.state();
-      if (state.piles.slice(7).reduce((sum, pile) => sum + pile.cards.length, 0) === 28 && state.dialogs.length === 0) {
-        return;
-      }
-      const newGame = await this.page.evaluate('Module.ccall("solitaire_gesture", "string", ["string"], ["button uiNewGameBtn"])');
-      if (newGame) {
-        await this.playLines(['button uiNewGameBtn', 'wait 4']);
-      } else {
-        await this.playLines(['button uiGameBtn', 'wait 1']);
-      }
-    }
-    throw new Error('no deal came after five taps');
+    await this.waitSettled();
+    await this.touchGesture(await this.settledGesture('button uiGameBtn'));
+    await this.waitForState('s.settled && s.dialogs.includes("UIGameTipBox")');
+    await this.touchGesture(await this.settledGesture('button uiNewGameBtn'));
+    await this.waitForState('s.settled && !s.gameInit && s.dialogs.length === 0 && ' +
+      's.piles.slice(7).reduce((sum, pile) => sum + pile.cards.length, 0) === 28');
   }
 
   // The page goes out of sight as when the player switches away, and its save reaches IndexedDB.
@@ -128,5 +145,13 @@ export class GamePage {
 
   async reload() {
     await this.page.reload();
+  }
+
+  // The tab dies as when the phone's system kills it or it crashes: nothing runs on the way out (no page
+  // hide, no save); then the page is opened again at url.
+  async crashAndReopen(url) {
+    // The renderer dies before it can answer.
+    await Promise.race([this.page.send('Page.crash').catch(() => {}), new Promise((done) => setTimeout(done, 2000))]);
+    await this.page.goto(url);
   }
 }

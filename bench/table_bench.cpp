@@ -1,5 +1,6 @@
-// Engine frames over the real table scene with a game dealt: idle, with every card of a column flying, and
-// in mid-celebration after a win (all 52 cards thrown off the foundations).
+// Engine frames over the real table scene with a game dealt: idle, with every card of a column flying, with
+// a move made in it (and what the move brings: the card's flight, the game saved), and in mid-celebration
+// after a win (all 52 cards thrown off the foundations).
 
 #include "core/utils.h"
 #include "flow/game_control.h"
@@ -11,10 +12,12 @@
 #include "platform/tween/tween_position.h"
 #include "scenes/table_scene.h"
 #include "table/card_base.h"
+#include "table/card_deck.h"
 
 #include "dealt_table.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -54,6 +57,27 @@ void BM_TableFrameWithFlyingCards(benchmark::State& state) {
     state.counters["busy"] = table.control->AutoPlaying() ? 1 : 0;
 }
 BENCHMARK(BM_TableFrameWithFlyingCards)->Unit(benchmark::kMicrosecond);
+
+// A frame in which the player draws from the stock (turning the waste over when the stock runs out), as
+// the tap's own frame: the move, the first step of its flight and the game's save in the store's file.
+// "max_ms" is the slowest such frame: a frame at 60 a second has 16.7 ms.
+void BM_TableFrameWithAMove(benchmark::State& state) {
+    DealtTable table;
+    CardDeck& stock = *table.control->cardDeck;
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (stock.Count() > 0) {
+            stock.OnTapCard(nullptr);
+        } else {
+            stock.OnPress(false);
+        }
+        table.engine.Frame();
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["max_ms"] = slowest;
+}
+BENCHMARK(BM_TableFrameWithAMove)->Unit(benchmark::kMicrosecond);
 
 // One frame of the win celebration with every card in the air: the table is laid won (each suit on a
 // foundation) and the celebration started again whenever it ends, outside the timing.

@@ -138,9 +138,6 @@ inline int SuitOf(std::uint8_t card) {
 inline int RankOf(std::uint8_t card) {
     return kCardFacts.rank[card];
 }
-inline bool RedOf(std::uint8_t card) {
-    return (SuitOf(card) & 1) != 0;
-}
 
 // The two cards that can be built on each card, as bits by card index (none on an ace).
 struct FittingCards {

@@ -6,13 +6,22 @@
 set -eu
 game=$1
 work=$2
-rm -rf "$work"
-mkdir -p "$work"
-{
-    printf 'button uiGameBtn\nbutton uiNewGameBtn\nwait 4\n'
-    printf 'tapstock\nwait 0.5\ntapstock\nwait 0.5\nbutton uiUndoBtn\nwait 0.5\ntapstock\nwait 0.5\n'
-    printf 'state %s\nkill\n' "$work/before.json"
-} > "$work/play.txt"
+rm -rf "$work" && mkdir -p "$work"
+cat > "$work/play.txt" <<END
+button uiGameBtn
+button uiNewGameBtn
+wait 4
+tapstock
+wait 0.5
+tapstock
+wait 0.5
+button uiUndoBtn
+wait 0.5
+tapstock
+wait 0.5
+state $work/before.json
+kill
+END
 printf 'wait 4\nstate %s\n' "$work/after.json" > "$work/resume.txt"
 status=0
 "$game" --headless --seed 5 --data-dir "$work/data" --script "$work/play.txt" || status=$?

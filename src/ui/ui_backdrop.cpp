@@ -3,6 +3,7 @@
 #include "flow/options_host.h"
 #include "platform/engine.h"
 #include "platform/render/texture.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/child_layout.h"
@@ -74,9 +75,13 @@ platform::FrameTask UIBackdrop::DoOnShow() {
             uiSelect->SetActive(false);
         }
         int next = backdrops.GetSortedCount();
+        platform::Resources& resources = engine.GetResources();
         for (const std::string& name : backdrops.resourcesBackdrop) {
-            auto texture =
-                engine.GetResources().LoadTexture(std::string(DataBackdrop::kResourceFolder) + "/" + name);
+            // A tile needs only a small copy; the full pictures (8 MB each) would otherwise stay cached for
+            // the rest of the run. The one the table shows keeps its own.
+            const std::string path = std::string(DataBackdrop::kResourceFolder) + "/" + name;
+            auto texture = Thumbnail(resources.LoadTexture(path), kThumbnailSide);
+            resources.ForgetTexture(path);
             UIBackdropItem* item = AddItem(std::move(texture), name);
             if (item == nullptr) {
                 continue;
@@ -187,6 +192,11 @@ void UIBackdrop::OnItemClick(UIBackdropItem* item) {
     SetSelect(item);
     GameSetting& settings = GameSetting::Instance();
     const DataBackdrop& backdrops = DataBackdrop::Instance();
+    if (backdrops.IsInResource(item->TextureName())) {
+        // Decoded while the chooser stays open, so the table has it at once when it closes.
+        platform::Engine::Current().GetResources().PrefetchTexture(std::string(DataBackdrop::kResourceFolder) +
+                                                                   "/" + item->TextureName());
+    }
     if (settings.newInviteCardbackNotice == 1 && backdrops.IsInInviteLockList(item->TextureName())) {
         settings.newInviteCardbackNotice = 0;
         // The badges of the other invite-unlocked tiles go with it.

@@ -268,6 +268,33 @@ TEST_F(ChoosersTest, ThumbnailsAreSmallWhateverThePicture) {
     EXPECT_EQ(UIBackdrop::Thumbnail(small, 256), small);
 }
 
+// The tiles hold small copies (the full pictures are 8 MB each and were kept for the rest of the run); a
+// chosen one still reaches the table whole.
+TEST_F(ChoosersTest, BackdropTilesKeepSmallCopiesAndTheChosenOneReachesTheTableWhole) {
+    OpenChooser("uiBackdropBtn");
+    table.Game().StepSeconds(0.5);
+    UIBackdrop& chooser = Find<UIBackdrop>();
+    UIBackdropItem* other = nullptr;
+    for (UIBackdropItem* tile : chooser.itemList) {
+        ASSERT_NE(tile->uiTexture, nullptr);
+        const auto& texture = tile->uiTexture->MainTexture();
+        ASSERT_TRUE(texture) << tile->TextureName();
+        EXPECT_LE(std::max(texture->Width(), texture->Height()), UIBackdrop::kThumbnailSide)
+            << tile->TextureName();
+        if (tile->TextureName() == "BG02") {
+            other = tile;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    chooser.OnItemClick(other);
+    Back();
+    table.Game().Step(3);
+    const auto& shown = table.Control().uiBackgroud->MainTexture();
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shown->Width(), UIBackdrop::kThumbnailSide);
+    EXPECT_EQ(Settings().backdrop, "BG02");
+}
+
 TEST_F(ChoosersTest, TheLanguageChooserMarksTheLanguageInUseAndOnlyConfirmingStoresAChoice) {
     platform::Localization& localization = table.Game().Engine().GetLocalization();
     ASSERT_EQ(localization.Language(), "English");

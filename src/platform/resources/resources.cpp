@@ -97,6 +97,12 @@ void Resources::MakeRedecodable(Texture& texture, const std::string& file, Backe
     });
 }
 
+void Resources::ForgetTexture(const std::string& path) {
+    if (textureFiles_.contains(path)) {
+        textures_.erase(path);
+    }
+}
+
 void Resources::PrefetchTexture(const std::string& path) {
     auto file = textureFiles_.find(path);
     if (textures_.contains(path) || pendingTextures_.contains(path) || file == textureFiles_.end() ||

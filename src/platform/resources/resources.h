@@ -40,6 +40,9 @@ public:
     // Starts decoding the texture at path on a worker thread, so that a later LoadTexture finds it ready;
     // does nothing for a texture already decoded or unknown.
     void PrefetchTexture(const std::string& path);
+    // Lets go of the decoded picture at path when it was read from a file (a later LoadTexture decodes it
+    // again); those holding it keep their copy. A texture registered in code stays.
+    void ForgetTexture(const std::string& path);
 
     // Sprite atlases from the generated art; sprite names are unique across them.
     void RegisterAtlas(std::shared_ptr<const SpriteAtlas> atlas);

@@ -380,11 +380,19 @@ std::optional<std::vector<std::vector<GameControl::LaidCard>>> ReadLaidTable(con
     return laid;
 }
 
+constexpr int kTableWaitFrames = 30 * 60;
+
 // "loadstate FILE" lays the table out as a "state" file describes it, as a game in progress (for
 // reproducing a table in a script).
 platform::FrameTask LoadState(std::vector<std::string> args, bool* ok) {
     *ok = false;
+    // A table still starting or dealing (a slow or sanitised build) is waited for, up to half a minute of
+    // frames, so that a script need not guess how long the start takes.
     GameControl* control = LiveControl();
+    for (int frame = 0; frame < kTableWaitFrames && (control == nullptr || control->AutoPlaying()); ++frame) {
+        co_await platform::NextFrame();
+        control = LiveControl();
+    }
     if (args.size() != 1 || control == nullptr || control->AutoPlaying()) {
         platform::Log::Warning("loadstate takes a file name and needs the table, not busy");
         co_return;

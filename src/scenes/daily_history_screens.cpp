@@ -14,6 +14,7 @@
 #include "platform/ui/toggle.h"
 #include "scenes/daily_screens.h"
 #include "scenes/daily_widgets.h"
+#include "scenes/screen_palette.h"
 #include "scenes/ui_builder.h"
 
 #include <string>
@@ -21,8 +22,7 @@
 namespace {
 constexpr int kDepth = 2000;
 constexpr int kTabGroup = 71;
-const platform::Color kInk{0.16f, 0.2f, 0.3f, 1};
-const platform::Color kSoftInk{0.33f, 0.38f, 0.5f, 1};
+using namespace screen_palette;
 
 using W = DailyWidgets;
 

@@ -22,6 +22,7 @@
 #include "platform/ui/toggle.h"
 #include "scenes/daily_widgets.h"
 #include "scenes/result_screens.h"
+#include "scenes/screen_palette.h"
 #include "scenes/ui_builder.h"
 
 #include <array>
@@ -37,10 +38,7 @@ constexpr int kNoticeDepth = 2050;
 constexpr float kCellWidth = 76;
 constexpr float kCellHeight = 66;
 
-const platform::Color kWhite{1, 1, 1, 1};
-const platform::Color kInk{0.16f, 0.2f, 0.3f, 1};
-const platform::Color kSoftInk{0.33f, 0.38f, 0.5f, 1};
-const platform::Color kGold{0.98f, 0.78f, 0.2f, 1};
+using namespace screen_palette;
 
 // Where the calendar's parts sit in its body, for one layout.
 struct CalendarLayout {

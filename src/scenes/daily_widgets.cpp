@@ -14,6 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/toggle.h"
+#include "scenes/screen_palette.h"
 #include "scenes/ui_builder.h"
 
 #include <utility>
@@ -22,9 +23,7 @@ namespace {
 constexpr float kHeaderHeight = 88;
 constexpr float kDimmerAlpha = 0.6f;
 constexpr float kCloseSeconds = 0.3f;
-const platform::Color kWhite{1, 1, 1, 1};
-const platform::Color kInk{0.16f, 0.2f, 0.3f, 1};
-const platform::Color kSoftInk{0.33f, 0.38f, 0.5f, 1};
+using namespace screen_palette;
 
 // A ranking row: rank, date, score and the best mark.
 platform::SceneObject* BuildRankRow(platform::SceneManager& scene, platform::SceneObject* parent) {

@@ -4,6 +4,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "scenes/daily_widgets.h"
+#include "scenes/screen_palette.h"
 #include "scenes/ui_builder.h"
 #include "ui/ui_history_chart.h"
 
@@ -12,8 +13,7 @@
 namespace {
 using W = DailyWidgets;
 
-const platform::Color kInk{0.16f, 0.2f, 0.3f, 1};
-const platform::Color kSoftInk{0.33f, 0.38f, 0.5f, 1};
+using namespace screen_palette;
 const platform::Color kWon{0.18f, 0.66f, 0.31f, 1};
 const platform::Color kLost{0.86f, 0.27f, 0.25f, 1};
 const platform::Color kLine{0.17f, 0.42f, 0.86f, 1};

@@ -15,6 +15,7 @@
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_texture.h"
 #include "scenes/result_screens.h"
+#include "scenes/screen_palette.h"
 #include "scenes/ui_builder.h"
 #include "ui/ui_backdrop.h"
 #include "ui/ui_backdrop_item.h"
@@ -42,9 +43,7 @@ constexpr float kButtonHeight = 88;
 // Orientation toggles are exclusive within their layout.
 constexpr int kOrientationGroup[2] = {71, 72};
 
-const platform::Color kWhite{1, 1, 1, 1};
-const platform::Color kInk{0.16f, 0.2f, 0.3f, 1};
-const platform::Color kSoftInk{0.33f, 0.38f, 0.5f, 1};
+using namespace screen_palette;
 
 // The design size of a layout.
 struct Design {

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "scenes/screen_palette.h"
 #include "scenes/ui_builder.h"
 #include "ui/ui_control.h"
 #include "ui/ui_rate_box.h"
@@ -28,8 +29,7 @@ constexpr float kDimmerAlpha = 0.6f;
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kCloseSeconds = 0.3f;
 constexpr int kStars = 5;
-const platform::Color kWhite{1, 1, 1, 1};
-const platform::Color kInk{0.16f, 0.2f, 0.3f, 1};
+using namespace screen_palette;
 
 platform::SceneObject* Child(platform::SceneObject* parent, const std::string& name, float x, float y) {
     platform::SceneObject* child = parent->CreateChild(name);

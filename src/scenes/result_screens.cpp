@@ -14,6 +14,7 @@
 #include "platform/ui/toggle.h"
 #include "scenes/daily_widgets.h"
 #include "scenes/history_chart_page.h"
+#include "scenes/screen_palette.h"
 #include "scenes/ui_builder.h"
 #include "ui/ui_game_tip_box.h"
 #include "ui/ui_game_win.h"
@@ -73,10 +74,7 @@ constexpr float kRecordSeconds = 0.45f;
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kCloseSeconds = 0.3f;
 
-const platform::Color kWhite{1, 1, 1, 1};
-const platform::Color kInk{0.16f, 0.2f, 0.3f, 1};
-const platform::Color kSoftInk{0.33f, 0.38f, 0.5f, 1};
-const platform::Color kGold{0.98f, 0.78f, 0.2f, 1};
+using namespace screen_palette;
 
 platform::SceneObject* Child(platform::SceneObject* parent, const std::string& name, float x, float y) {
     platform::SceneObject* child = parent->CreateChild(name);

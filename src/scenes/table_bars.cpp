@@ -15,6 +15,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_anchor.h"
 #include "platform/ui/widget.h"
+#include "scenes/screen_palette.h"
 #include "scenes/ui_builder.h"
 #include "ui/ui_bottom.h"
 #include "ui/ui_game_tip_box.h"
@@ -66,7 +67,7 @@ constexpr float kOpenSeconds = 0.25f;
 constexpr float kCloseSeconds = 0.2f;
 
 const platform::Color kCaption{0.78f, 0.86f, 1.0f, 1};
-const platform::Color kWhite{1, 1, 1, 1};
+using namespace screen_palette;
 
 // One figure of the top bar: an icon, a caption and the value the bar keeps up to date.
 platform::Label* AddFigure(platform::SceneObject* bar, const std::string& name, const std::string& caption,

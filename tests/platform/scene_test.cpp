@@ -178,6 +178,18 @@ TEST_F(SceneTest, SceneLoadKeepsOnlySurvivors) {
     EXPECT_EQ(std::find(events.begin(), events.end(), "k.OnDestroy"), events.end());
 }
 
+TEST_F(SceneTest, ALoadedSceneStartsBeforeItIsDrawnOrTakesInput) {
+    Scenes().RegisterScene("next", [](platform::SceneManager& scene) {
+        scene.CreateObject("built")->AddComponent<Recorder>("n");
+    });
+    ASSERT_TRUE(Scenes().LoadScene("next"));
+    game.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"n.Awake", "n.OnEnable", "n.Start"}));
+    events.clear();
+    game.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"n.Update", "n.LateUpdate"}));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldTransform) {
     SceneObject* a = Scenes().CreateObject("a");
     a->SetLocalPosition({100, 50});

@@ -258,6 +258,9 @@ void SceneManager::EndOfFrame() {
     activeScene_ = next;
     MarkDirty();
     builders_[next](*this);
+    // The new scene is drawn at the end of this frame and takes the next frame's input before its first
+    // Update: it starts now, so neither sees it before its Start has laid it out.
+    RunStarts();
 }
 
 void SceneManager::Shutdown() {

@@ -2,6 +2,7 @@
 
 #include "flow/options_host.h"
 #include "platform/engine.h"
+#include "platform/render/reduced_picture.h"
 #include "platform/render/texture.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/child_layout.h"
 #include "platform/ui/event_listener.h"
 #include "platform/ui/scroll_view.h"
+#include "settings/backdrop_tile.h"
 #include "settings/data_backdrop.h"
 #include "settings/data_invite.h"
 #include "settings/game_setting.h"
@@ -77,12 +79,7 @@ platform::FrameTask UIBackdrop::DoOnShow() {
         int next = backdrops.GetSortedCount();
         platform::Resources& resources = engine.GetResources();
         for (const std::string& name : backdrops.resourcesBackdrop) {
-            // A tile needs only a small copy; the full pictures (8 MB each) would otherwise stay cached for
-            // the rest of the run. The one the table shows keeps its own.
-            const std::string path = std::string(DataBackdrop::kResourceFolder) + "/" + name;
-            auto texture = Thumbnail(resources.LoadTexture(path), kThumbnailSide);
-            resources.ForgetTexture(path);
-            UIBackdropItem* item = AddItem(std::move(texture), name);
+            UIBackdropItem* item = AddItem(BuiltInTile(resources, name), name);
             if (item == nullptr) {
                 continue;
             }
@@ -132,7 +129,7 @@ platform::FrameTask UIBackdrop::DoOnShow() {
         if (!request->Error().empty() || !request->GetTexture()) {
             continue;
         }
-        if (UIBackdropItem* item = AddItem(Thumbnail(request->GetTexture(), kThumbnailSide), path)) {
+        if (UIBackdropItem* item = AddItem(Thumbnail(request->GetTexture(), BackdropTile::kMaxSide), path)) {
             // Before every built-in tile ("01" on), in the folder's order among themselves.
             char name[24];
             std::snprintf(name, sizeof name, "00-%06d", playerTiles_++);
@@ -214,44 +211,31 @@ void UIBackdrop::OnCloseBtn() {
     OnClose();
 }
 
+std::shared_ptr<const platform::Texture> UIBackdrop::BuiltInTile(platform::Resources& resources,
+                                                                  const std::string& name) {
+    const std::string tile = std::string(BackdropTile::kFolder) + "/" + name;
+    if (resources.HasTexture(tile)) {
+        return resources.LoadTexture(tile);
+    }
+    // Art without tiles: the full picture (8 MB) is reduced here and not kept cached for the rest of the
+    // run; the one the table shows holds its own.
+    const std::string path = std::string(DataBackdrop::kResourceFolder) + "/" + name;
+    auto texture = Thumbnail(resources.LoadTexture(path), BackdropTile::kMaxSide);
+    resources.ForgetTexture(path);
+    return texture;
+}
+
 std::shared_ptr<const platform::Texture>
 UIBackdrop::Thumbnail(std::shared_ptr<const platform::Texture> picture, int maxSide) {
-    if (!picture || maxSide <= 0) {
+    // Asking for the pixels of a released picture waits for its decode: not when it is small already.
+    if (!picture || std::max(picture->Width(), picture->Height()) <= maxSide) {
         return picture;
     }
-    const int w = picture->Width();
-    const int h = picture->Height();
-    const int longer = std::max(w, h);
-    if (longer <= maxSide) {
+    platform::ReducedPicture small =
+        platform::ReducedPicture::Of(picture->Pixels(), picture->Width(), picture->Height(), maxSide);
+    if (small.pixels.empty()) {
         return picture;
     }
-    // A box filter: each thumbnail pixel is the mean of the source pixels it covers.
-    const int tw = std::max(1, w * maxSide / longer);
-    const int th = std::max(1, h * maxSide / longer);
-    const std::span<const std::uint8_t> src = picture->Pixels();
-    std::vector<std::uint8_t> out(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
-    for (int y = 0; y < th; ++y) {
-        const int y0 = y * h / th;
-        const int y1 = std::max(y0 + 1, (y + 1) * h / th);
-        for (int x = 0; x < tw; ++x) {
-            const int x0 = x * w / tw;
-            const int x1 = std::max(x0 + 1, (x + 1) * w / tw);
-            std::uint64_t sum[4] = {0, 0, 0, 0};
-            for (int sy = y0; sy < y1; ++sy) {
-                const std::uint8_t* row = src.data() + (static_cast<size_t>(sy) * static_cast<size_t>(w)) * 4;
-                for (int sx = x0; sx < x1; ++sx) {
-                    for (int c = 0; c < 4; ++c) {
-                        sum[c] += row[static_cast<size_t>(sx) * 4 + static_cast<size_t>(c)];
-                    }
-                }
-            }
-            const std::uint64_t count =
-                static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
-            for (int c = 0; c < 4; ++c) {
-                out[(static_cast<size_t>(y) * static_cast<size_t>(tw) + static_cast<size_t>(x)) * 4 +
-                    static_cast<size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
-            }
-        }
-    }
-    return std::make_shared<platform::Texture>(tw, th, std::move(out), picture->Name());
+    return std::make_shared<platform::Texture>(small.width, small.height, std::move(small.pixels),
+                                               picture->Name());
 }

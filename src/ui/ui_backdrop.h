@@ -8,6 +8,7 @@
 
 namespace platform {
 class Button;
+class Resources;
 class ChildLayout;
 class SceneObject;
 class ScrollView;
@@ -21,9 +22,6 @@ class UIBackdropItem;
 // when the chooser closes.
 class UIBackdrop : public UIDialog {
 public:
-    // A player's picture is shown on its tile at most this many pixels on its longer side.
-    static constexpr int kThumbnailSide = 256;
-
     platform::ScrollView* uiScrollView = nullptr;
     platform::ChildLayout* uiGrid = nullptr;
     std::vector<UIBackdropItem*> itemList;
@@ -47,6 +45,9 @@ public:
     // A copy of a picture at most maxSide pixels on its longer side (the picture itself when it is smaller).
     static std::shared_ptr<const platform::Texture>
     Thumbnail(std::shared_ptr<const platform::Texture> picture, int maxSide);
+    // The chooser's tile of a built-in backdrop: the small copy the art tools made, or one reduced here.
+    static std::shared_ptr<const platform::Texture> BuiltInTile(platform::Resources& resources,
+                                                                const std::string& name);
 
 protected:
     void Awake() override;

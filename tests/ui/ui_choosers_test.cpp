@@ -5,9 +5,11 @@
 #include "harness/test_files.h"
 #include "menu_taps.h"
 #include "platform/engine.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_texture.h"
+#include "settings/backdrop_tile.h"
 #include "settings/data_backdrop.h"
 #include "settings/game_setting.h"
 #include "table/card_base.h"
@@ -279,19 +281,28 @@ TEST_F(ChoosersTest, BackdropTilesKeepSmallCopiesAndTheChosenOneReachesTheTableW
         ASSERT_NE(tile->uiTexture, nullptr);
         const auto& texture = tile->uiTexture->MainTexture();
         ASSERT_TRUE(texture) << tile->TextureName();
-        EXPECT_LE(std::max(texture->Width(), texture->Height()), UIBackdrop::kThumbnailSide)
+        EXPECT_LE(std::max(texture->Width(), texture->Height()), BackdropTile::kMaxSide)
             << tile->TextureName();
         if (tile->TextureName() == "BG02") {
             other = tile;
         }
     }
     ASSERT_NE(other, nullptr);
+    // The art tools' tile is the copy the game would make of the full picture, to the byte.
+    platform::Resources& resources = table.Game().Engine().GetResources();
+    const std::string full = std::string(DataBackdrop::kResourceFolder) + "/BG02";
+    const auto reduced = UIBackdrop::Thumbnail(resources.LoadTexture(full), BackdropTile::kMaxSide);
+    resources.ForgetTexture(full);
+    const auto& tile = other->uiTexture->MainTexture();
+    ASSERT_EQ(tile->Width(), reduced->Width());
+    ASSERT_EQ(tile->Height(), reduced->Height());
+    EXPECT_TRUE(std::ranges::equal(tile->Pixels(), reduced->Pixels()));
     chooser.OnItemClick(other);
     Back();
     table.Game().Step(3);
     const auto& shown = table.Control().uiBackgroud->MainTexture();
     ASSERT_TRUE(shown);
-    EXPECT_GT(shown->Width(), UIBackdrop::kThumbnailSide);
+    EXPECT_GT(shown->Width(), BackdropTile::kMaxSide);
     EXPECT_EQ(Settings().backdrop, "BG02");
 }
 

@@ -6,7 +6,9 @@
 #include "card_layout.h"
 #include "card_parts_art.h"
 #include "flag_art.h"
+#include "platform/render/reduced_picture.h"
 #include "png_file.h"
+#include "settings/backdrop_tile.h"
 #include "ui_art.h"
 
 #include <atomic>
@@ -84,6 +86,7 @@ bool ArtSet::Generate(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder + "/Atlas", ec);
     std::filesystem::create_directories(folder + "/Textures/UI/BG", ec);
+    std::filesystem::create_directories(folder + "/" + BackdropTile::kFolder, ec);
     std::filesystem::create_directories(folder + "/Icons", ec);
     if (ec) {
         std::fprintf(stderr, "artgen: cannot create folders under %s\n", folder.c_str());
@@ -135,8 +138,19 @@ bool ArtSet::Generate(const std::string& folder) {
     for (const std::string& name : BackdropArt::Names()) {
         workers.emplace_back([&, name] {
             const Canvas c = BackdropArt::Draw(name);
-            if (!PngFile::Write(folder + "/Textures/UI/BG/" + name + ".png", c, true)) {
+            const std::vector<std::uint8_t> rgba = PngFile::Pixels(c, true);
+            if (!PngFile::WriteRaw(folder + "/Textures/UI/BG/" + name + ".png", c.Width(), c.Height(), rgba, true)) {
                 std::fprintf(stderr, "artgen: cannot write backdrop %s\n", name.c_str());
+                ok = false;
+            }
+            // The chooser's tile, reduced here as the game reduces a player's picture, so that opening the
+            // chooser decodes none of the full pictures.
+            const platform::ReducedPicture tile = platform::ReducedPicture::Of(
+                rgba, c.Width(), c.Height(), BackdropTile::kMaxSide);
+            if (tile.pixels.empty() ||
+                !PngFile::WriteRaw(folder + "/" + BackdropTile::kFolder + "/" + name + ".png", tile.width,
+                                   tile.height, tile.pixels, true)) {
+                std::fprintf(stderr, "artgen: cannot write the tile of backdrop %s\n", name.c_str());
                 ok = false;
             }
         });

@@ -161,7 +161,7 @@ bool PngFile::WriteRaw(const std::string& path, int width, int height,
     return std::fclose(f) == 0 && ok;
 }
 
-bool PngFile::Write(const std::string& path, const Canvas& canvas, bool opaque) {
+std::vector<std::uint8_t> PngFile::Pixels(const Canvas& canvas, bool opaque) {
     std::vector<std::uint8_t> rgba = StraightRgba(canvas, opaque ? 0 : 4);
     if (opaque) {
         // Opaque pictures keep an alpha channel, all 255: the game decodes them straight into its RGBA
@@ -170,7 +170,11 @@ bool PngFile::Write(const std::string& path, const Canvas& canvas, bool opaque) 
             rgba[i] = 255;
         }
     }
-    return WriteRaw(path, canvas.Width(), canvas.Height(), rgba, true);
+    return rgba;
+}
+
+bool PngFile::Write(const std::string& path, const Canvas& canvas, bool opaque) {
+    return WriteRaw(path, canvas.Width(), canvas.Height(), Pixels(canvas, opaque), true);
 }
 
 } // namespace artgen

@@ -17,6 +17,8 @@ public:
     /// Writes raw 8-bit rows (4 channels when hasAlpha, else 3) as a PNG; false on failure.
     static bool WriteRaw(const std::string& path, int width, int height,
                          const std::vector<std::uint8_t>& pixels, bool hasAlpha);
+    /// The RGBA pixels Write stores for a canvas.
+    static std::vector<std::uint8_t> Pixels(const Canvas& canvas, bool opaque);
     /// Converts a premultiplied canvas to straight RGBA and gives fully transparent pixels nearby colours.
     static std::vector<std::uint8_t> StraightRgba(const Canvas& canvas, int bleedSteps);
 };

@@ -671,6 +671,14 @@ void Search::Shuffle(std::size_t begin) {
 }
 
 void Search::GenerateInOrder(const Pending& pending) {
+    if (pending.kind != Pending::none) {
+        GenerateWaiting(pending);
+    } else {
+        GenerateFree();
+    }
+}
+
+void Search::GenerateFree() {
     UpdateSafety();
     auto add = [this](int kind, int a, int b, int count) {
         steps_.push_back(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
@@ -680,16 +688,9 @@ void Search::GenerateInOrder(const Pending& pending) {
     // bits (by card index) first, and the loops below run over the moves found, not over every place.
     const std::uint64_t tops = tops_;
     const unsigned empty = empty_;
-    // A state waiting for a follow-up only builds on the waiting column, plus what its kind allows besides.
-    const bool free = pending.kind == Pending::none;
-    const unsigned allowed = free ? 0x7fu : 1u << pending.column;
     // The cards that may be built on, and the empty columns a king may go to (with pruning only the first).
-    std::uint64_t targetTops = tops;
-    if (!free) {
-        const Column& waiting = columns_[pending.column];
-        targetTops = waiting.count > 0 ? std::uint64_t{1} << waiting.cards[waiting.count - 1] : 0;
-    }
-    const unsigned kingColumns = (pruning_ ? empty & (0u - empty) : empty) & allowed;
+    const std::uint64_t targetTops = tops;
+    const unsigned kingColumns = pruning_ ? empty & (0u - empty) : empty;
     const std::uint64_t fitting = ChildrenOf(targetTops) | (kingColumns != 0 ? kKings : 0);
     // The columns a card could be built on.
     auto targets = [&](std::uint8_t card) {
@@ -732,14 +733,10 @@ void Search::GenerateInOrder(const Pending& pending) {
 
     const std::uint64_t nextUp = nextUp_;
     // Cheap progress first: cards to the foundations, then moves that turn a card.
-    unsigned upTops = columnsOf(tops & nextUp);
-    if (!free) {
-        upTops &= pending.kind == Pending::exposed ? 1u << pending.column : 0u;
-    }
-    for (; upTops != 0; upTops &= upTops - 1) {
+    for (unsigned upTops = columnsOf(tops & nextUp); upTops != 0; upTops &= upTops - 1) {
         add(columnToFoundation, __builtin_ctz(upTops), 0, 1);
     }
-    if (free && (inTalon_ & nextUp) != 0) {
+    if ((inTalon_ & nextUp) != 0) {
         for (std::uint32_t mask = TalonPlaces(inTalon_ & nextUp) & reachable; mask != 0; mask &= mask - 1) {
             add(talonToFoundation, __builtin_ctz(mask), 0, 1);
         }
@@ -791,10 +788,9 @@ void Search::GenerateInOrder(const Pending& pending) {
         addEach(targets(columns_[c].cards[0]), columnToColumn, c, columns_[c].count);
     }
     // A split run starts at a face-up card above the lowest one. It leaves the card under it waiting to go up
-    // or to take the twin of the run's first card (the run itself may not just go back).
+    // or to take the twin of the run's first card.
     std::uint64_t splitting = ChildrenOf(targetTops) & faceUp_ & ~bases_;
     if (splitting != 0) {
-        const int back = pending.kind == Pending::exposed ? pending.from : -1;
         // By source column, then by target column: at most one card of a column fits a given target.
         std::uint8_t split[7][7];
         unsigned splitTargets[7] = {};
@@ -805,9 +801,6 @@ void Search::GenerateInOrder(const Pending& pending) {
             const Column& column = columns_[c];
             // The face-up run descends one rank a card from its lowest card.
             const int index = column.down + RankOf(column.cards[column.down]) - RankOf(card);
-            if (c == back) {
-                continue;
-            }
             if (pruning_) {
                 const std::uint8_t under = column.cards[index - 1];
                 if ((nextUp >> under & 1) == 0 && !canMove(SuitOf(card) ^ 2, RankOf(card))) {
@@ -828,25 +821,158 @@ void Search::GenerateInOrder(const Pending& pending) {
             }
         }
     }
-    // Foundation tops that may come down (with pruning, those not safe) and fit somewhere, by suit. After a
-    // card was taken down, the next card down of its suit may go anywhere, not just onto the waiting column.
+    // Foundation tops that may come down (with pruning, those not safe) and fit somewhere, by suit.
     const std::uint64_t downs = pruning_ ? comeDown_ : foundationTops_;
-    const std::uint64_t pulled =
-        pending.kind == Pending::pulled ? downs & std::uint64_t{0x1fff} << (pending.suit * 13) : 0;
-    for (std::uint64_t down = (downs & fitting) | pulled; down != 0; down &= down - 1) {
+    for (std::uint64_t down = downs & fitting; down != 0; down &= down - 1) {
         const auto card = static_cast<std::uint8_t>(__builtin_ctzll(down));
         const int s = SuitOf(card);
-        if (pulled != 0 && s == pending.suit) {
-            const std::uint8_t* parents = kParentCards.of[card];
-            const unsigned to = static_cast<unsigned>(tops >> parents[0] & 1) << columnOf_[parents[0]] |
-                                static_cast<unsigned>(tops >> parents[1] & 1) << columnOf_[parents[1]] |
-                                (RankOf(card) == 13 ? (pruning_ ? empty & (0u - empty) : empty) : 0u);
-            addEach(to, foundationToColumn, s, 1);
-        } else if (!pruning_ || canTake(card) || (belowComesDown_ >> card & 1) != 0) {
+        if (!pruning_ || canTake(card) || (belowComesDown_ >> card & 1) != 0) {
             // The card waits for a card built on it or for the one under it to come down as well.
             addEach(targets(card), foundationToColumn, s, 1);
         }
     }
+}
+
+Search::Waiting Search::WaitingNow(const Pending& pending) {
+    UpdateSafety();
+    Waiting w;
+    const Column& waiting = columns_[pending.column];
+    w.firstEmpty = empty_ & (0u - empty_);
+    w.top = topOf_[pending.column];
+    w.fitting = waiting.count > 0                           ? CardsFittingOn(waiting.cards[waiting.count - 1])
+                : w.firstEmpty == 1u << pending.column ? kKings
+                                                           : 0;
+    w.faceUp = faceUp_;
+    w.bases = bases_;
+    w.tops = tops_;
+    if (drawCount_ == 1) {
+        w.talon = inTalon_;
+    } else {
+        for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
+            w.talon |= std::uint64_t{1} << talon_[__builtin_ctz(mask)];
+        }
+    }
+    w.nextUp = nextUp_;
+    w.comeDown = comeDown_;
+    w.belowComesDown = belowComesDown_;
+    w.movable = faceUp_ | w.talon | comeDown_;
+    w.talonWaits = drawCount_ == 1 && talonSize_ > 1;
+    return w;
+}
+
+// The moves of a waiting state, in the order of the full generator's rules (which see for why each is
+// offered): the uncovered card up, runs that turn a card by the number face down (most first), talon
+// cards, runs that empty a column, runs split off the middle of one, foundation cards. Each goes onto the
+// waiting column, save the next card down of a suit just taken down, which may go anywhere. Add returns
+// true to stop at that move, and so does this.
+template <typename Add>
+bool Search::WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const {
+    const int to = pending.column;
+    auto canTake = [&](int card) { return (w.movable & CardsFittingOn(static_cast<std::uint8_t>(card))) != 0; };
+    if (pending.kind == Pending::exposed && (w.top & w.nextUp) != 0 && add(columnToFoundation, to, 0, 1)) {
+        return true;
+    }
+    // At most four cards fit (kings into an empty column), each the base of at most one column.
+    std::uint8_t turning[4];
+    std::uint8_t emptying[4];
+    int turns = 0;
+    int empties = 0;
+    const bool kingMovable = (w.movable & kKings) != 0;
+    for (std::uint64_t bases = w.bases & w.fitting; bases != 0; bases &= bases - 1) {
+        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(bases));
+        const std::uint8_t c = columnOf_[card];
+        if (columns_[c].down > 0) {
+            int j = turns++;
+            for (; j > 0 && (columns_[turning[j - 1]].down < columns_[c].down ||
+                             (columns_[turning[j - 1]].down == columns_[c].down && turning[j - 1] > c));
+                 --j) {
+                turning[j] = turning[j - 1];
+            }
+            turning[j] = c;
+        } else if (kingMovable && RankOf(card) != 13 && (w.firstEmpty == 0 || (1u << c) < w.firstEmpty)) {
+            int j = empties++;
+            for (; j > 0 && emptying[j - 1] > c; --j) {
+                emptying[j] = emptying[j - 1];
+            }
+            emptying[j] = c;
+        }
+    }
+    for (int k = 0; k < turns; ++k) {
+        const Column& column = columns_[turning[k]];
+        if (add(columnToColumn, turning[k], to, column.count - column.down)) {
+            return true;
+        }
+    }
+    if (const std::uint64_t talon = w.talon & w.fitting; talon != 0) {
+        for (std::uint32_t mask = TalonPlaces(talon); mask != 0; mask &= mask - 1) {
+            const int i = __builtin_ctz(mask);
+            if ((!w.talonWaits || canTake(talon_[i])) && add(talonToColumn, i, to, 1)) {
+                return true;
+            }
+        }
+    }
+    for (int k = 0; k < empties; ++k) {
+        if (add(columnToColumn, emptying[k], to, columns_[emptying[k]].count)) {
+            return true;
+        }
+    }
+    // Kings are always the lowest face-up card of their column, so these are the two cards of one rank.
+    if (std::uint64_t split = w.fitting & w.faceUp & ~w.bases; split != 0) {
+        const int back = pending.kind == Pending::exposed ? pending.from : -1;
+        std::uint8_t from[2];
+        std::uint8_t count[2];
+        int sources = 0;
+        for (; split != 0; split &= split - 1) {
+            const auto card = static_cast<std::uint8_t>(__builtin_ctzll(split));
+            const int c = columnOf_[card];
+            const Column& column = columns_[c];
+            const int index = column.down + RankOf(column.cards[column.down]) - RankOf(card);
+            const std::uint8_t under = column.cards[index - 1];
+            const int twin = card < 26 ? card + 26 : card - 26;
+            if (c == back || ((w.nextUp >> under & 1) == 0 && (w.movable >> twin & 1) == 0)) {
+                continue;
+            }
+            from[sources] = static_cast<std::uint8_t>(c);
+            count[sources++] = static_cast<std::uint8_t>(column.count - index);
+        }
+        if (sources == 2 && from[0] > from[1]) {
+            std::swap(from[0], from[1]);
+            std::swap(count[0], count[1]);
+        }
+        for (int k = 0; k < sources; ++k) {
+            if (add(columnToColumn, from[k], to, count[k])) {
+                return true;
+            }
+        }
+    }
+    const std::uint64_t pulled =
+        pending.kind == Pending::pulled ? w.comeDown & std::uint64_t{0x1fff} << (pending.suit * 13) : 0;
+    for (std::uint64_t down = (w.comeDown & w.fitting) | pulled; down != 0; down &= down - 1) {
+        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(down));
+        const int s = SuitOf(card);
+        if (pulled != 0 && s == pending.suit) {
+            const std::uint8_t* parents = kParentCards.of[card];
+            unsigned onto = static_cast<unsigned>(w.tops >> parents[0] & 1) << columnOf_[parents[0]] |
+                            static_cast<unsigned>(w.tops >> parents[1] & 1) << columnOf_[parents[1]] |
+                            (RankOf(card) == 13 ? w.firstEmpty : 0u);
+            for (; onto != 0; onto &= onto - 1) {
+                if (add(foundationToColumn, s, __builtin_ctz(onto), 1)) {
+                    return true;
+                }
+            }
+        } else if ((canTake(card) || (w.belowComesDown >> card & 1) != 0) && add(foundationToColumn, s, to, 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Search::GenerateWaiting(const Pending& pending) {
+    WaitingMoves(WaitingNow(pending), pending, [this](int kind, int a, int b, int count) {
+        steps_.push_back(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
+                              static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)});
+        return false;
+    });
 }
 
 // Whether the move just made, with nothing after it, is a clean one (see the top of the file); the caller

@@ -141,6 +141,27 @@ private:
     Pending PendingAfter(const Step& step) const;
     void Shuffle(std::size_t firstStep); // the moves from there on, when the order is to be shuffled
     void GenerateInOrder(const Pending& pending);
+    void GenerateFree();
+    // What the move generator reads of a state that waits for a follow-up: only the few cards that fit the
+    // waiting column can make one, so it looks where those are instead of running over the whole state.
+    struct Waiting {
+        std::uint64_t fitting = 0; // the cards that fit the waiting column (kings if it is empty and first)
+        std::uint64_t top = 0;     // the waiting column's top card
+        std::uint64_t faceUp = 0;
+        std::uint64_t bases = 0;
+        std::uint64_t tops = 0;
+        std::uint64_t talon = 0; // the talon cards the draws can reach
+        std::uint64_t nextUp = 0;
+        std::uint64_t comeDown = 0;
+        std::uint64_t belowComesDown = 0;
+        std::uint64_t movable = 0; // every card a move could take: face up, reachable talon, comeDown
+        unsigned firstEmpty = 0;   // the first empty column as a bit, 0 for none
+        bool talonWaits = false;   // a talon card onto a column would wait for a card built on it
+    };
+    Waiting WaitingNow(const Pending& pending);
+    template <typename Add>
+    bool WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const;
+    void GenerateWaiting(const Pending& pending);
     bool Commutes(const Step& step, const Undo& undo) const;
     static bool Independent(const Step& a, const Step& b);
     bool IsWon() const;

@@ -29,10 +29,28 @@ grep -q '"isWin": true' "$work/won.json"
 grep -q '"UIGameWin"' "$work/won.json"
 echo "won with $(grep -c '^key ' "$work/keys.txt") keys"
 
-# Quit half a second into the celebration: the win was recorded before it began.
-"$playscript" "$work/dealt.json" > "$work/moves.txt"
-{ cat "$work/deal.txt" "$work/moves.txt"; echo "wait 0.5"; echo "state $work/mid.json"; echo "quit"; } \
-    > "$work/quit.txt"
+# Quit half a second into the celebration: the win was recorded before it began. The moves go as far as
+# the table's offer to finish, which is taken (a tap on a card after it could land on the offer), and a
+# first run looks every quarter second for when the celebration begins.
+"$playscript" --split "$work/part" "$work/dealt.json"
+{
+    cat "$work/deal.txt" "$work/part.opening" "$work/part.middle"
+    printf 'wait 0.5\nkey a\n'
+    for i in $(seq 1 60); do printf 'wait 0.25\nstate %s/poll%s.json\n' "$work" "$i"; done
+    echo "quit"
+} > "$work/poll.txt"
+"$game" --headless --seed 7 --data-dir "$work/data4" --script "$work/poll.txt"
+begun=""
+for i in $(seq 1 60); do
+    if grep -q '"WinCelebration"' "$work/poll$i.json"; then begun=$i; break; fi
+done
+[ -n "$begun" ]
+{
+    cat "$work/deal.txt" "$work/part.opening" "$work/part.middle"
+    printf 'wait 0.5\nkey a\nwait %s\n' "$(awk -v i="$begun" 'BEGIN { print i * 0.25 + 0.25 }')"
+    echo "state $work/mid.json"
+    echo "quit"
+} > "$work/quit.txt"
 "$game" --headless --seed 7 --data-dir "$work/data3" --script "$work/quit.txt"
 grep -q '"WinCelebration"' "$work/mid.json"
 if grep -q '"UIGameWin"' "$work/mid.json"; then exit 1; fi

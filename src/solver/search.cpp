@@ -355,20 +355,24 @@ inline void Search::FoundationChanged(int suit, int before) {
     safetyStale_ = true;
 }
 
-// Which foundation cards count as safe (see the top of the file): with the other colour's foundations at a
-// and b cards and the other foundation of its colour at c, a card of rank r is safe when a >= r - 1,
-// b >= r - 1 and c >= r - 2. The four suits are worked out at once, one byte each.
 void Search::UpdateSafety() {
     if (!safetyStale_) {
         return;
     }
     safetyStale_ = false;
-    // Byte s of own holds suit s's count; of other, that of suit s ^ 1 and of opposite, s ^ 3 (the other
-    // colour); of same, s ^ 2.
-    const std::uint32_t own = static_cast<std::uint32_t>(foundations_[0]) |
-                              static_cast<std::uint32_t>(foundations_[1]) << 8 |
-                              static_cast<std::uint32_t>(foundations_[2]) << 16 |
-                              static_cast<std::uint32_t>(foundations_[3]) << 24;
+    std::uint32_t own;
+    std::memcpy(&own, foundations_, sizeof own);
+    Safety(own, nextUp_, foundationTops_, safeNext_, comeDown_, belowComesDown_);
+}
+
+// Which foundation cards count as safe (see the top of the file): with the other colour's foundations at a
+// and b cards and the other foundation of its colour at c, a card of rank r is safe when a >= r - 1,
+// b >= r - 1 and c >= r - 2. The four suits are worked out at once, one byte each: byte s of own holds
+// suit s's count.
+void Search::Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_t tops, std::uint64_t& safeNext,
+                    std::uint64_t& comeDown, std::uint64_t& belowComesDown) {
+    static_assert(std::endian::native == std::endian::little);
+    // Byte s of other holds the count of suit s ^ 1 and of opposite, s ^ 3 (the other colour); of same, s ^ 2.
     const std::uint32_t other = (own & 0x00ff00ffu) << 8 | (own >> 8 & 0x00ff00ffu);
     const std::uint32_t opposite = __builtin_bswap32(own);
     const std::uint32_t same = own << 16 | own >> 16;
@@ -377,9 +381,9 @@ void Search::UpdateSafety() {
         return AtMost(own, other + slack * 0x01010101u) & AtMost(own, opposite + slack * 0x01010101u) &
                AtMost(own, same + (slack + 1) * 0x01010101u);
     };
-    safeNext_ = nextUp_ & SuitsFlagged(safeAt(0));
-    comeDown_ = foundationTops_ & SuitsFlagged(~safeAt(1));
-    belowComesDown_ = foundationTops_ & SuitsFlagged(~safeAt(2));
+    safeNext = nextUp & SuitsFlagged(safeAt(0));
+    comeDown = tops & SuitsFlagged(~safeAt(1));
+    belowComesDown = tops & SuitsFlagged(~safeAt(2));
 }
 
 inline void Search::PushCard(int c, std::uint8_t card) {
@@ -631,6 +635,14 @@ std::uint32_t Search::TalonPlaces(std::uint64_t cards) const {
     return places;
 }
 
+std::uint64_t Search::ReachableCards() const {
+    std::uint64_t cards = 0;
+    for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
+        cards |= std::uint64_t{1} << talon_[__builtin_ctz(mask)];
+    }
+    return cards;
+}
+
 std::uint32_t Search::ReachableTalon() const {
     if (drawCount_ == 1) {
         return (std::uint32_t{1} << talonSize_) - 1;
@@ -716,17 +728,17 @@ void Search::GenerateFree() {
     // other moves. So note every card a follow-up could move: reachable talon cards, face-up cards, and
     // foundation tops that may come down.
     std::uint64_t movable = 0;
+    std::uint64_t talonCards = 0;
     if (pruning_) {
-        movable = faceUp_;
-        if (drawCount_ == 1) {
-            movable |= inTalon_;
-        } else {
-            for (std::uint32_t mask = reachable; mask != 0; mask &= mask - 1) {
-                movable |= std::uint64_t{1} << talon_[__builtin_ctz(mask)];
-            }
-        }
-        movable |= comeDown_;
+        talonCards = drawCount_ == 1 ? inTalon_ : ReachableCards();
+        movable = faceUp_ | talonCards | comeDown_;
     }
+    // And the waiting state itself must have a move, else the move is not made.
+    auto leads = [&](int kind, int a, int b, int count) {
+        return !pruning_ || LeadsSomewhere(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
+                                                static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)},
+                                           talonCards);
+    };
     auto canMove = [&](int suit, int rank) { return (movable >> (suit * 13 + rank - 1) & 1) != 0; };
     // Whether some card could be built on this one.
     auto canTake = [&](std::uint8_t card) { return (movable & CardsFittingOn(card)) != 0; };
@@ -771,8 +783,14 @@ void Search::GenerateFree() {
         const bool talonWaits = pruning_ && drawCount_ == 1 && talonSize_ > 1;
         for (std::uint32_t mask = TalonPlaces(inTalon_ & fitting) & reachable; mask != 0; mask &= mask - 1) {
             const int i = __builtin_ctz(mask);
-            if (!talonWaits || canTake(talon_[i])) {
+            if (!talonWaits) {
                 addEach(targets(talon_[i]), talonToColumn, i, 1);
+            } else if (canTake(talon_[i])) {
+                for (unsigned columns = targets(talon_[i]); columns != 0; columns &= columns - 1) {
+                    if (leads(talonToColumn, i, __builtin_ctz(columns), 1)) {
+                        add(talonToColumn, i, __builtin_ctz(columns), 1);
+                    }
+                }
             }
         }
     }
@@ -785,7 +803,10 @@ void Search::GenerateFree() {
     }
     for (unsigned columns = emptying; columns != 0; columns &= columns - 1) {
         const int c = __builtin_ctz(columns);
-        addEach(targets(columns_[c].cards[0]), columnToColumn, c, columns_[c].count);
+        const unsigned to = targets(columns_[c].cards[0]);
+        if (leads(columnToColumn, c, __builtin_ctz(to), columns_[c].count)) {
+            addEach(to, columnToColumn, c, columns_[c].count);
+        }
     }
     // A split run starts at a face-up card above the lowest one. It leaves the card under it waiting to go up
     // or to take the twin of the run's first card.
@@ -828,7 +849,11 @@ void Search::GenerateFree() {
         const int s = SuitOf(card);
         if (!pruning_ || canTake(card) || (belowComesDown_ >> card & 1) != 0) {
             // The card waits for a card built on it or for the one under it to come down as well.
-            addEach(targets(card), foundationToColumn, s, 1);
+            for (unsigned columns = targets(card); columns != 0; columns &= columns - 1) {
+                if (leads(foundationToColumn, s, __builtin_ctz(columns), 1)) {
+                    add(foundationToColumn, s, __builtin_ctz(columns), 1);
+                }
+            }
         }
     }
 }
@@ -845,13 +870,7 @@ Search::Waiting Search::WaitingNow(const Pending& pending) {
     w.faceUp = faceUp_;
     w.bases = bases_;
     w.tops = tops_;
-    if (drawCount_ == 1) {
-        w.talon = inTalon_;
-    } else {
-        for (std::uint32_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
-            w.talon |= std::uint64_t{1} << talon_[__builtin_ctz(mask)];
-        }
-    }
+    w.talon = drawCount_ == 1 ? inTalon_ : ReachableCards();
     w.nextUp = nextUp_;
     w.comeDown = comeDown_;
     w.belowComesDown = belowComesDown_;
@@ -968,11 +987,86 @@ bool Search::WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) c
 }
 
 void Search::GenerateWaiting(const Pending& pending) {
-    WaitingMoves(WaitingNow(pending), pending, [this](int kind, int a, int b, int count) {
-        steps_.push_back(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
-                              static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)});
+    const Waiting w = WaitingNow(pending);
+    WaitingMoves(w, pending, [&](int kind, int a, int b, int count) {
+        const Step step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                        static_cast<std::uint8_t>(count)};
+        if (LeadsSomewhere(step, w.talon)) {
+            steps_.push_back(step);
+        }
         return false;
     });
+}
+
+// The state a move would lead to, as the waiting generator reads it. The cards that fit its waiting column
+// are neither the moved card nor under it, and lie where they lay (kings are never in a run moved onto a
+// card), so the columns, the talon and the table of where cards are can be read as they are now.
+Search::Waiting Search::WaitingAfter(const Step& step, std::uint64_t talon) const {
+    Waiting w;
+    w.faceUp = faceUp_;
+    w.bases = bases_;
+    w.tops = tops_ & ~topOf_[step.b];
+    w.talon = talon;
+    w.nextUp = nextUp_;
+    w.comeDown = comeDown_;
+    w.belowComesDown = belowComesDown_;
+    w.talonWaits = drawCount_ == 1 && talonSize_ > 1;
+    unsigned empty = empty_;
+    if (step.kind == columnToColumn) {
+        // A run that empties its column, which waits for a king.
+        w.bases &= ~baseOf_[step.a];
+        empty |= 1u << step.a;
+        w.firstEmpty = empty & (0u - empty);
+        w.fitting = w.firstEmpty == 1u << step.a ? kKings : 0;
+    } else {
+        const std::uint8_t card = step.kind == talonToColumn
+                                      ? talon_[step.a]
+                                      : static_cast<std::uint8_t>(step.a * 13 + foundations_[step.a] - 1);
+        const std::uint64_t bit = std::uint64_t{1} << card;
+        w.fitting = CardsFittingOn(card);
+        w.top = bit;
+        w.faceUp |= bit;
+        w.bases |= (empty >> step.b & 1) != 0 ? bit : 0;
+        w.tops |= bit;
+        empty &= ~(1u << step.b);
+        w.firstEmpty = empty & (0u - empty);
+        if (step.kind == talonToColumn) {
+            w.talon &= ~bit;
+            w.talonWaits = drawCount_ == 1 && talonSize_ > 2;
+        } else {
+            // One card fewer on the suit's foundation changes what counts as safe.
+            const int suit = step.a;
+            const int count = foundations_[suit] - 1;
+            const std::uint64_t field = std::uint64_t{0x1fff} << (suit * 13);
+            std::uint32_t own;
+            std::memcpy(&own, foundations_, sizeof own);
+            own -= std::uint32_t{1} << (8 * suit);
+            w.nextUp = (nextUp_ & ~field) | kFoundationCards.next[suit][count];
+            std::uint64_t safeNext = 0;
+            Safety(own, w.nextUp, (foundationTops_ & ~field) | kFoundationCards.top[suit][count], safeNext,
+                   w.comeDown, w.belowComesDown);
+        }
+    }
+    w.movable = w.faceUp | w.talon | w.comeDown;
+    return w;
+}
+
+// Whether the state after a move that waits for a follow-up (a talon card onto a column in draw one, not
+// the last one, which may win; a run that empties a column; a card taken down from a foundation) would
+// have a move: if not, the move is not made, as the state would be left at once. `talon` holds the talon
+// cards the draws can reach.
+bool Search::LeadsSomewhere(const Step& step, std::uint64_t talon) const {
+    const bool talonWaits = drawCount_ == 1 && talonSize_ > 1;
+    const Pending pending = step.kind == talonToColumn        ? Pending{talonWaits ? Pending::onto : Pending::none, 0, step.b, 0}
+                            : step.kind == foundationToColumn ? Pending{Pending::pulled, step.a, step.b, 0}
+                            : step.kind == columnToColumn && columns_[step.a].count == step.count &&
+                                    columns_[step.a].down == 0
+                                ? Pending{Pending::onto, 0, step.a, 0}
+                                : Pending{};
+    if (pending.kind == Pending::none) {
+        return true;
+    }
+    return WaitingMoves(WaitingAfter(step, talon), pending, [](int, int, int, int) { return true; });
 }
 
 // Whether the move just made, with nothing after it, is a clean one (see the top of the file); the caller

@@ -132,11 +132,14 @@ private:
     void ColumnChanged(int column);
     void FoundationChanged(int suit, int before);
     void UpdateSafety();
+    static void Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_t tops, std::uint64_t& safeNext,
+                       std::uint64_t& comeDown, std::uint64_t& belowComesDown);
     static Undo MakeUndo(const Step& step, std::uint8_t card, bool flipped, int oldTalonPos);
     void Do(const Step& step);
     void UndoTo(std::size_t mark);
     void PlaySafeCards();
     std::uint32_t ReachableTalon() const;
+    std::uint64_t ReachableCards() const; // the talon cards at those places
     std::uint32_t TalonPlaces(std::uint64_t cards) const; // the places in the talon of these talon cards
     Pending PendingAfter(const Step& step) const;
     void Shuffle(std::size_t firstStep); // the moves from there on, when the order is to be shuffled
@@ -162,6 +165,8 @@ private:
     template <typename Add>
     bool WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const;
     void GenerateWaiting(const Pending& pending);
+    Waiting WaitingAfter(const Step& step, std::uint64_t talon) const;
+    bool LeadsSomewhere(const Step& step, std::uint64_t talon) const;
     bool Commutes(const Step& step, const Undo& undo) const;
     static bool Independent(const Step& a, const Step& b);
     bool IsWon() const;

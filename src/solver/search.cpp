@@ -35,8 +35,10 @@ namespace solver {
 // - in draw one, a talon card built on a column: followed by a card built on it. Not in draw three, where
 //   a talon play cannot wait past the next one, which would clash with the rules above.
 // A shortest line never moves a run onto a twin and straight back, so that follow-up is not offered, and a
-// waiting move is only made when some card could still make its follow-up. A waiting state has exactly one
-// state before it, so it is not recorded in the table (a few in a row at most, which keeps chains finite).
+// waiting move is only made when some card could still make its follow-up; for the other kinds, only when
+// the waiting state would have a move (one without any is left at once, so it is not made). A waiting state
+// has exactly one state before it, so it is not recorded in the table (a few in a row at most, which keeps
+// chains finite).
 //
 // Symmetry. Columns are compared as a set, so the order of columns never matters; a king goes to the first
 // empty column only, and a king already at the bottom of its column never moves to another empty one.

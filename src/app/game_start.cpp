@@ -5,6 +5,7 @@
 #include "scenes/start_scene.h"
 #include "scenes/table_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -49,8 +50,19 @@ bool GameStart::LoadLocalization(platform::Engine& engine, const std::string& la
 }
 
 void GameStart::LoadScenes(platform::Engine& engine) {
-    engine.GetResources().LoadArt(engine.Options().streamingAssetsPath, engine.GetBackend(),
-                                  {StartScene::kAtlasName});
+    // The window's pixels a UI unit, with the layout its shape takes (720 x 1280 units upright, 1280 x 720
+    // lying), decide how much of the art's detail it shows. Headless frames keep every pixel of the art:
+    // their screenshots are compared pixel for pixel.
+    platform::Backend& backend = engine.GetBackend();
+    float drawnPixelsPerUnit = 0;
+    if (!backend.IsHeadless()) {
+        const platform::ScreenSize size = backend.Size();
+        const float longSide = static_cast<float>(std::max(size.width, size.height));
+        const float shortSide = static_cast<float>(std::min(size.width, size.height));
+        drawnPixelsPerUnit = std::min(longSide / 1280.0f, shortSide / 720.0f);
+    }
+    engine.GetResources().LoadArt(engine.Options().streamingAssetsPath, backend, {StartScene::kAtlasName},
+                                  drawnPixelsPerUnit);
     TableScene::Register(engine.Scenes());
     StartScene::Register(engine.Scenes());
     engine.Scenes().LoadScene(StartScene::kSceneName);

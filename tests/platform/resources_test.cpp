@@ -66,3 +66,49 @@ TEST(ResourcesTest, TheNamedAtlasesDecodeFirstThenTheSmallest) {
 }
 
 } // namespace
+
+namespace {
+
+// Decodes every picture as a 4 x 4 one, without reading it.
+class SquareBackend : public platform::HeadlessBackend {
+public:
+    std::shared_ptr<platform::Texture> DecodeImage(std::span<const std::uint8_t> /*bytes*/,
+                                                   const std::string& name) override {
+        return std::make_shared<platform::Texture>(4, 4, std::vector<std::uint8_t>(64, 200), name);
+    }
+};
+
+// A window that draws a UI unit on fewer pixels than half its art has is given atlases of half the size;
+// one drawing it larger, and a backend that compares every pixel (0), keep them whole.
+TEST(ResourcesTest, AtlasesAreDecodedAtHalfSizeWhereTheWindowDrawsNoMoreOfThem) {
+    const fs::path data = fs::temp_directory_path() / ("resources-halved-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "Atlas");
+    for (const auto& [name, pixelsPerUnit] : {std::pair{"Fine", 2}, std::pair{"Coarse", 1}}) {
+        std::ofstream(data / "Atlas" / (std::string(name) + ".json"))
+            << R"({"name":")" << name << R"(","width":4,"height":4,"pixelsPerUnit":)" << pixelsPerUnit
+            << R"(,"sprites":[{"name":")" << name << R"(-Sprite","x":0,"y":0,"w":4,"h":4}]})";
+        std::ofstream(data / "Atlas" / (std::string(name) + ".png"), std::ios::binary) << "x";
+    }
+    struct Case {
+        float drawnPixelsPerUnit;
+        int fineWidth;
+        int coarseWidth;
+    };
+    for (const Case& c : {Case{0, 4, 4}, Case{1, 2, 4}, Case{0.5f, 2, 2}, Case{1.2f, 4, 4}}) {
+        SquareBackend backend;
+        platform::Resources resources;
+        ASSERT_EQ(resources.LoadArt(data.string(), backend, {}, c.drawnPixelsPerUnit), 2);
+        const auto& fine = resources.AtlasOf("Fine-Sprite")->GetTexture();
+        const auto& coarse = resources.AtlasOf("Coarse-Sprite")->GetTexture();
+        ASSERT_TRUE(fine && coarse);
+        EXPECT_EQ(fine->Width(), c.fineWidth) << c.drawnPixelsPerUnit;
+        EXPECT_EQ(fine->RegionScale(), c.fineWidth / 4.0f) << c.drawnPixelsPerUnit;
+        EXPECT_EQ(coarse->Width(), c.coarseWidth) << c.drawnPixelsPerUnit;
+        // The sprites keep the places the index gives, in the art's pixels.
+        EXPECT_EQ(resources.AtlasOf("Fine-Sprite")->Find("Fine-Sprite")->pixels.w, 4) << c.drawnPixelsPerUnit;
+    }
+    fs::remove_all(data);
+}
+
+} // namespace

@@ -277,4 +277,35 @@ TEST_F(SdlDrawingTest, AWindowDrawsAReleasedPictureFromACopyStandingInUntilItIsD
     EXPECT_FALSE(picture->HasPixels());
 }
 
+// An atlas decoded at half size is drawn from the same regions, given in its art's pixels: each item
+// shows what the halved pixels show when their own regions are named.
+TEST_F(SdlDrawingTest, AHalvedPictureDrawsTheRegionsOfItsArt) {
+    ASSERT_TRUE(context_.Ok());
+    const std::shared_ptr<Texture> halved = RoundedCard(120, 160)->Halved();
+    ASSERT_NE(halved, nullptr);
+    // The same pixels, as a picture whose regions are its own.
+    const auto own = std::make_shared<Texture>(halved->Width(), halved->Height(),
+                                               std::vector<std::uint8_t>(halved->Pixels().begin(),
+                                                                         halved->Pixels().end()),
+                                               "own");
+    const auto list = [](const std::shared_ptr<Texture>& picture, float scale) {
+        const auto region = [scale](float x, float y, float w, float h) {
+            return platform::Rect{x * scale, y * scale, w * scale, h * scale};
+        };
+        DrawList l;
+        l.items.push_back({picture, {}, {0, 0, 96, 128}, 0, Color{}});
+        // At the size it holds, larger, smaller, turned, tinted.
+        l.items.push_back({picture, region(20, 40, 60, 80), {5, 5, 30, 40}, 0, Color{}});
+        l.items.push_back({picture, region(0, 0, 60, 80), {40, 10, 45, 60}, 0, Color{}});
+        l.items.push_back({picture, region(60, 80, 60, 80), {10, 80, 20, 26}, 0, Color{}});
+        l.items.push_back({picture, region(20, 20, 40, 40), {50, 80, 30, 30}, 40, Color{1, 0.5f, 0.5f, 0.7f}});
+        return l;
+    };
+    Canvas drawn(true, SDL_PIXELFORMAT_RGB888);
+    drawn.Draw(list(halved, 1));
+    Canvas expected(true, SDL_PIXELFORMAT_RGB888);
+    expected.Draw(list(own, 0.5f));
+    EXPECT_EQ(drawn.Pixels(), expected.Pixels());
+}
+
 } // namespace

@@ -74,3 +74,49 @@ TEST(TextureTest, APictureThatCannotBeDecodedAgainStaysWithoutPixels) {
 }
 
 } // namespace
+
+namespace {
+
+// Halving keeps what a window drawing the picture at half size would show: the mean of each two by two,
+// whose transparent pixels lend it no colour.
+TEST(TextureTest, HalvingAveragesEachTwoByTwoWithColoursWeightedByAlpha) {
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        std::vector<std::uint8_t> pixels;
+        std::vector<std::uint8_t> halved;
+    };
+    const Case cases[] = {
+        {"opaque: the plain mean, rounded", 2, 2,
+         {10, 20, 30, 255, 11, 20, 30, 255, 10, 20, 31, 255, 10, 22, 30, 255},
+         {10, 21, 30, 255}},
+        {"a transparent neighbour lends no colour", 2, 2,
+         {200, 100, 50, 255, 0, 0, 0, 0, 200, 100, 50, 255, 0, 0, 0, 0},
+         {200, 100, 50, 128}},
+        {"colours weighted by alpha", 2, 2,
+         {255, 0, 0, 255, 0, 0, 255, 85, 255, 0, 0, 255, 0, 0, 255, 85},
+         {191, 0, 64, 170}},
+        {"all transparent: the plain mean", 2, 2,
+         {8, 0, 0, 0, 0, 8, 0, 0, 0, 0, 8, 0, 4, 4, 4, 0},
+         {3, 3, 3, 0}},
+        {"an odd last column stands for itself twice", 3, 2,
+         {0, 0, 0, 255, 0, 0, 0, 255, 90, 60, 30, 255, 0, 0, 0, 255, 0, 0, 0, 255, 90, 60, 30, 0},
+         {0, 0, 0, 255, 90, 60, 30, 128}},
+        {"an odd last row too", 1, 1, {40, 50, 60, 70}, {40, 50, 60, 70}},
+    };
+    for (const Case& c : cases) {
+        const Texture full(c.width, c.height, c.pixels, "full");
+        const std::shared_ptr<Texture> half = full.Halved();
+        ASSERT_NE(half, nullptr) << c.what;
+        EXPECT_EQ(half->Width(), (c.width + 1) / 2) << c.what;
+        EXPECT_EQ(half->Height(), (c.height + 1) / 2) << c.what;
+        EXPECT_EQ(std::vector<std::uint8_t>(half->Pixels().begin(), half->Pixels().end()), c.halved) << c.what;
+        EXPECT_EQ(half->RegionScale(), 0.5f) << c.what;
+        EXPECT_EQ(half->Halved()->RegionScale(), 0.25f) << c.what;
+    }
+    // A damaged picture (too few pixels for its size) has no half.
+    EXPECT_EQ(Texture(4, 4, std::vector<std::uint8_t>(12), "short").Halved(), nullptr);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -15,6 +16,47 @@ std::span<const std::uint8_t> Texture::Pixels() const {
         TakeRestored();
     }
     return {rgba_.get(), rgba_ ? bytes_ : 0};
+}
+
+std::shared_ptr<Texture> Texture::Halved() const {
+    const std::span<const std::uint8_t> from = Pixels();
+    const int width = (width_ + 1) / 2;
+    const int height = (height_ + 1) / 2;
+    if (width_ <= 0 || height_ <= 0 ||
+        from.size() < static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
+        return nullptr;
+    }
+    std::vector<std::uint8_t> to(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const auto at = [&](int x, int y) {
+        // An odd last row or column stands for itself twice.
+        return from.data() + (static_cast<std::size_t>(std::min(y, height_ - 1)) * static_cast<std::size_t>(width_) +
+                              static_cast<std::size_t>(std::min(x, width_ - 1))) * 4;
+    };
+    std::uint8_t* out = to.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, out += 4) {
+            const std::uint8_t* four[4] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                           at(2 * x + 1, 2 * y + 1)};
+            unsigned alpha = 0;
+            unsigned weighted[3] = {0, 0, 0};
+            unsigned plain[3] = {0, 0, 0};
+            for (const std::uint8_t* p : four) {
+                alpha += p[3];
+                for (int c = 0; c < 3; ++c) {
+                    weighted[c] += unsigned{p[c]} * p[3];
+                    plain[c] += p[c];
+                }
+            }
+            for (int c = 0; c < 3; ++c) {
+                // All four transparent: their plain mean, which nothing shows.
+                out[c] = static_cast<std::uint8_t>(alpha > 0 ? (weighted[c] + alpha / 2) / alpha : (plain[c] + 2) / 4);
+            }
+            out[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+        }
+    }
+    auto half = std::make_shared<Texture>(width, height, std::move(to), name_);
+    half->regionScale_ = regionScale_ / 2;
+    return half;
 }
 
 bool Texture::HasPixels() const {

@@ -34,6 +34,13 @@ public:
     // The pixels; a picture that gave them back decodes them again first, and waits for that.
     std::span<const std::uint8_t> Pixels() const;
     const std::string& Name() const { return name_; }
+    // Pixels of this picture per pixel of the regions drawn from it: an atlas's regions are given in its
+    // art's pixels, and an atlas decoded at half size (for a window that draws it no larger) has 0.5.
+    float RegionScale() const { return regionScale_; }
+    // A picture of half the size (rounded up) whose every pixel stands for two by two of this one: their
+    // mean alpha, and their colours weighted by alpha, so that a transparent neighbour darkens no edge.
+    // Regions are given for it as for this one.
+    std::shared_ptr<Texture> Halved() const;
 
     // Makes the picture one that may give its pixels back, decoded again by redecode when needed.
     void SetRedecode(Redecode redecode) { redecode_ = std::move(redecode); }
@@ -57,6 +64,7 @@ private:
     mutable std::shared_ptr<const std::uint8_t> rgba_;
     mutable std::size_t bytes_ = 0;
     std::string name_;
+    float regionScale_ = 1;
     mutable Redecode redecode_;
     mutable std::shared_future<std::shared_ptr<const Texture>> restoring_;
 };

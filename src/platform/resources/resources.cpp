@@ -68,10 +68,15 @@ std::shared_ptr<const Texture> Resources::LoadTexture(const std::string& path) c
     return texture;
 }
 
-SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string name) {
+SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string name, bool halved) {
     Backend* decoder = decoder_;
-    return decodeQueue_->Add([decoder, file = std::move(file), name = std::move(name)] {
-        return std::shared_ptr<const Texture>(decoder->DecodeImage(ReadBytes(file), name));
+    return decodeQueue_->Add([decoder, file = std::move(file), name = std::move(name), halved] {
+        std::shared_ptr<const Texture> decoded = decoder->DecodeImage(ReadBytes(file), name);
+        if (halved && decoded) {
+            // The whole picture goes as soon as its half exists.
+            decoded = decoded->Halved();
+        }
+        return decoded;
     });
 }
 
@@ -153,7 +158,8 @@ std::vector<std::string> Resources::SpriteNames(const std::string& atlasName) co
     return names;
 }
 
-int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const std::vector<std::string>& first) {
+int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const std::vector<std::string>& first,
+                       float drawnPixelsPerUnit) {
     namespace fs = std::filesystem;
     decoder_ = &backend;
     int loaded = 0;
@@ -180,8 +186,10 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const st
         fs::path picture = path;
         picture.replace_extension(".png");
         const auto index = ReadBytes(path.string());
-        auto atlas = SpriteAtlas::FromJson(std::string(index.begin(), index.end()),
-                                           DecodeLater(picture.string(), picture.string()));
+        auto atlas = SpriteAtlas::FromJson(std::string(index.begin(), index.end()), [&](float artPixelsPerUnit) {
+            const bool halved = drawnPixelsPerUnit > 0 && artPixelsPerUnit >= 2 * drawnPixelsPerUnit;
+            return DecodeLater(picture.string(), picture.string(), halved);
+        });
         if (!atlas) {
             Log::Warning("atlas " + path.string() + " could not be loaded");
             continue;

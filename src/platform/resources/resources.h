@@ -58,12 +58,16 @@ public:
     // first asked for, by path without extension); returns how many atlases loaded. The atlases' pictures
     // decode on worker threads, all at once, and a sprite's first drawing waits for its atlas: the atlases
     // named in `first` decode first (the first frame's), in that order, then the others smallest first.
-    // Missing art logs once and leaves placeholders.
-    int LoadArt(const std::string& dataFolder, class Backend& backend, const std::vector<std::string>& first = {});
+    // Missing art logs once and leaves placeholders. drawnPixelsPerUnit is the most window pixels a UI unit
+    // is drawn at: an atlas whose art has at least twice as many is decoded at half size, which is all that
+    // such a window shows of it (0: every atlas keeps all its pixels, as screenshots compared pixel for
+    // pixel need).
+    int LoadArt(const std::string& dataFolder, class Backend& backend, const std::vector<std::string>& first = {},
+                float drawnPixelsPerUnit = 0);
 
 private:
-    // Reads and decodes a picture file on the decode thread.
-    SpriteAtlas::PendingTexture DecodeLater(std::string file, std::string name);
+    // Reads and decodes a picture file on the decode thread, at half size when halved.
+    SpriteAtlas::PendingTexture DecodeLater(std::string file, std::string name, bool halved = false);
     // Lets a picture read from file give its pixels back, to be decoded again on the decode thread (which
     // then wakes the engine, so that the picture is drawn as soon as it is back).
     void MakeRedecodable(Texture& texture, const std::string& file) const;

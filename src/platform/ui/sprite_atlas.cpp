@@ -27,6 +27,11 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json,
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json, PendingTexture texture) {
+    return FromJson(json, [&texture](float) { return std::move(texture); });
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json,
+                                                   const std::function<PendingTexture(float pixelsPerUnit)>& texture) {
     const nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
     if (index.is_discarded() || !index.is_object() || !index.contains("sprites") ||
         !index["sprites"].is_array()) {
@@ -38,7 +43,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json, Pendin
         return it != object.end() && it->is_number() ? it->get<float>() : 0.0f;
     };
     const std::string name = index.value("name", std::string());
-    auto atlas = std::make_shared<SpriteAtlas>(name, std::move(texture), number(index, "pixelsPerUnit"));
+    const float pixelsPerUnit = number(index, "pixelsPerUnit");
+    auto atlas = std::make_shared<SpriteAtlas>(name, texture(pixelsPerUnit), pixelsPerUnit);
     for (const auto& entry : index["sprites"]) {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
             continue;

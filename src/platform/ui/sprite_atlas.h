@@ -3,6 +3,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     static std::shared_ptr<SpriteAtlas> FromJson(std::string_view json,
                                                  std::shared_ptr<const Texture> texture);
     static std::shared_ptr<SpriteAtlas> FromJson(std::string_view json, PendingTexture texture);
+    // The same, with the texture asked for once the index has said how many pixels a unit its art has.
+    static std::shared_ptr<SpriteAtlas> FromJson(std::string_view json,
+                                                 const std::function<PendingTexture(float pixelsPerUnit)>& texture);
 
     const std::string& Name() const { return name_; }
     // The texture; waits for it when it is still being decoded. Null when it could not be decoded.

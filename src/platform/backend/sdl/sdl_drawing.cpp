@@ -50,6 +50,12 @@ SDL_Rect ToPixels(const Rect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// A region given in the art's pixels, in the picture's own (fewer for a picture decoded smaller).
+Rect InPixels(const Rect& region, const Texture& texture) {
+    const float s = texture.RegionScale();
+    return s == 1 ? region : Rect{region.x * s, region.y * s, region.w * s, region.h * s};
+}
+
 bool IsUpright(float degrees) {
     return std::fmod(degrees, 360.0f) == 0.0f;
 }
@@ -320,7 +326,7 @@ void SdlDrawing::DrawTextured(const DrawItem& item, SDL_Texture* texture) {
     const SDL_Color color = ToSdl(item.color);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const Rect& s = item.source;
+    const Rect s = InPixels(item.source, *item.texture);
     const SDL_Rect source{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
                           static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
     // An empty source means the whole picture.
@@ -407,7 +413,7 @@ void SdlDrawing::BlitCpu(const DrawItem& item, const CpuBlit& blit) {
 }
 
 std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) {
-    Rect source = item.source;
+    Rect source = InPixels(item.source, *item.texture);
     if (source.w <= 0 || source.h <= 0) {
         source = {0, 0, static_cast<float>(item.texture->Width()),
                   static_cast<float>(item.texture->Height())};

@@ -46,7 +46,7 @@ SdlScaledCache::~SdlScaledCache() {
 
 const SdlScaledCache::Copy* SdlScaledCache::Find(const std::shared_ptr<const Texture>& texture,
                                                   const SDL_Rect& source, int width, int height) {
-    const Key key{texture.get(), source.x, source.y, source.w, source.h, width, height};
+    const Key key{texture.get(), texture->Width(), source.x, source.y, source.w, source.h, width, height};
     auto it = entries_.find(key);
     // A texture freed and another made at the same address must not find the old copy.
     if (it != entries_.end() && it->second.owner.lock() != texture) {
@@ -67,9 +67,11 @@ SdlScaledCache::Holder SdlScaledCache::Nearest(const Texture& texture, const SDL
     Holder best;
     std::int64_t bestUsed = -1;
     // The copies of one texture lie together in the map, which is ordered by the texture first.
-    for (auto it = entries_.lower_bound(Key{&texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
-         it != entries_.end() && std::get<0>(it->first) == &texture; ++it) {
-        const auto& [owner, x, y, w, h, width, height] = it->first;
+    const Key first{&texture, texture.Width(), INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    for (auto it = entries_.lower_bound(first);
+         it != entries_.end() && std::get<0>(it->first) == &texture && std::get<1>(it->first) == texture.Width();
+         ++it) {
+        const auto& [owner, pictureWidth, x, y, w, h, width, height] = it->first;
         const SDL_Rect region{x, y, w, h};
         SDL_Rect both{0, 0, 0, 0};
         if (it->second.lastUsed > bestUsed && SDL_IntersectRect(&region, &source, &both)) {
@@ -101,7 +103,7 @@ const SdlScaledCache::Copy* SdlScaledCache::Get(const std::shared_ptr<const Text
     if (copy.texture == nullptr) {
         return nullptr;
     }
-    const Key key{texture.get(), source.x, source.y, source.w, source.h, width, height};
+    const Key key{texture.get(), texture->Width(), source.x, source.y, source.w, source.h, width, height};
     Entry& entry = entries_[key] = Entry{texture, copy, frame_, 1, bytes};
     bytes_ += bytes;
     return &entry.copy;

@@ -53,7 +53,9 @@ public:
     std::size_t Copies() const { return entries_.size(); }
 
 private:
-    using Key = std::tuple<const Texture*, int, int, int, int, int, int>;
+    // The texture, its width now (a picture decoded again at another size has other pixels), the region
+    // and the size of the copy.
+    using Key = std::tuple<const Texture*, int, int, int, int, int, int, int>;
     struct Entry {
         std::weak_ptr<const Texture> owner;
         Copy copy;

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the libraries the browser build links (SDL2, freetype, SDL2_ttf, SDL2_image with its own PNG
-# reader, SDL2_mixer for WAV, SQLite) with emscripten from Debian's source packages, once, into
+# reader, SQLite) with emscripten from Debian's source packages, once, into
 #   build/web-deps/prefix   (include/, lib/)
 # WEB_DEPS=dir puts it elsewhere (CI keeps it in /var/cache/solitaire/web-deps, outside its fresh clone).
 # The build is kept under a key made of this script, the compiler's packages and the Debian versions of
@@ -14,7 +14,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 deps=${WEB_DEPS:-$root/build/web-deps}
 jobs=${JOBS:-$(nproc)}
-packages=(libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3)
+packages=(libsdl2 freetype libsdl2-ttf libsdl2-image sqlite3)
 for tool in emcc emcmake emmake dpkg-source tclsh cc make flock sha256sum; do
     command -v $tool >/dev/null || { echo "missing $tool: apt-get install emscripten dpkg-dev tcl gcc make" >&2; exit 1; }
 done
@@ -111,7 +111,6 @@ sdl=$(fetch libsdl2)
 freetype=$(fetch freetype)
 ttf=$(fetch libsdl2-ttf)
 image=$(fetch libsdl2-image)
-mixer=$(fetch libsdl2-mixer)
 sqlite=$(fetch sqlite3)
 
 build_cmake "$sdl" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
@@ -122,9 +121,6 @@ build_cmake "$ttf" sdl2_ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2
 build_cmake "$image" sdl2_image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
-build_cmake "$mixer" sdl2_mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-    -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
 
 # SQLite: Debian's source carries the pieces of the one-file amalgamation, which its own tools (built with
 # the machine's compiler, and tclsh) put together; only that file is compiled for the browser. The browser's

@@ -5,6 +5,7 @@
 #include "core/ntp_client.h"
 #include "core/ui_constant_string.h"
 #include "core/utils.h"
+#include "daily/scene_parts.h"
 #include "daily/ui_daily30_get_crown.h"
 #include "daily/ui_daily30_get_medal.h"
 #include "daily/ui_daily_info.h"
@@ -34,11 +35,7 @@ constexpr float kCellPitchY = 70;
 constexpr const char* kRed = "[ff001e]";
 constexpr const char* kGreen = "[17b146]";
 
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
+using scene_parts::SetActive;
 
 void SetText(platform::Label* label, const std::string& text) {
     if (label != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "core/message_define.h"
 #include "core/utils.h"
+#include "daily/scene_parts.h"
 #include "daily/ui_daily2_item.h"
 #include "flow/game_requests.h"
 #include "platform/engine.h"
@@ -18,11 +19,7 @@
 #include <utility>
 
 namespace {
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
+using scene_parts::SetActive;
 
 void SetOn(platform::Toggle* toggle, bool on) {
     if (toggle != nullptr) {

@@ -1,5 +1,6 @@
 #include "daily/ui_daily3.h"
 
+#include "daily/scene_parts.h"
 #include "daily/ui_daily3_history_item.h"
 #include "daily/ui_daily3_item.h"
 #include "platform/scene/scene_object.h"
@@ -12,11 +13,7 @@
 namespace {
 constexpr float kCloseWait = 0.3f;
 
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
+using scene_parts::SetActive;
 } // namespace
 
 void UIDaily3::Awake() {

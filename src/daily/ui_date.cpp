@@ -1,5 +1,6 @@
 #include "daily/ui_date.h"
 
+#include "daily/scene_parts.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/animation.h"
@@ -8,11 +9,7 @@
 #include <string>
 
 namespace {
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
+using scene_parts::SetActive;
 bool Active(const platform::SceneObject* object) {
     return object != nullptr && object->ActiveSelf();
 }

@@ -3,6 +3,9 @@
 #include "flow/options_host.h"
 #include "platform/scene/scene_object.h"
 
+#include <cstdio>
+#include <string>
+
 // What the backdrop and card-back choosers do alike with their tiles. Both tile kinds carry a lockType with
 // the same three values and a TextureName().
 namespace chooser_tiles {
@@ -32,6 +35,13 @@ template <class Item> void Select(platform::SceneObject* frame, Item*& current, 
     frame->SetActive(true);
     current = item;
     frame->SetLocalPosition(item->Object()->LocalPosition());
+}
+
+// A tile's object name: its number in two digits.
+inline std::string TileName(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
 }
 
 // Whether the tile is the one already chosen.

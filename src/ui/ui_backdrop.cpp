@@ -22,14 +22,6 @@
 #include <cstdio>
 #include <set>
 
-namespace {
-std::string TwoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-} // namespace
-
 void UIBackdrop::Awake() {
     if (wired_) {
         return;
@@ -87,7 +79,7 @@ platform::FrameTask UIBackdrop::DoOnShow() {
             if (i == -1) {
                 i = next++;
             }
-            item->Object()->SetName(TwoDigits(i + 1));
+            item->Object()->SetName(chooser_tiles::TileName(i + 1));
         }
     }
     co_await platform::NextFrame();

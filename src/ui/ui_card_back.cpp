@@ -18,12 +18,6 @@
 #include <cstdio>
 
 namespace {
-std::string TwoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
@@ -70,7 +64,7 @@ void UICardBack::BuildItems() {
     for (UICardBackItem* item : itemList) {
         const auto it = std::find(sortedCardBack.begin(), sortedCardBack.end(), item->TextureName());
         const int i = it != sortedCardBack.end() ? static_cast<int>(it - sortedCardBack.begin()) : next++;
-        item->Object()->SetName(TwoDigits(i));
+        item->Object()->SetName(chooser_tiles::TileName(i));
     }
 }
 

@@ -3,12 +3,6 @@
 #include "platform/scene/scene_object.h"
 #include "settings/sound_manager.h"
 
-namespace {
-void PlaySound(const char* name) {
-    SoundManager::Instance().PlaySound(name);
-}
-} // namespace
-
 void UIDialog::Show(bool show, Callback<> callback) {
     if (!show) {
         OnClose();
@@ -22,7 +16,7 @@ void UIDialog::Show(bool show, Callback<> callback) {
     }
     Object()->SetActive(true);
     OnShow();
-    PlaySound("main_menu_slide_in-wav");
+    SoundManager::Instance().PlaySound("main_menu_slide_in-wav");
 }
 
 void UIDialog::OnClose() {
@@ -30,7 +24,7 @@ void UIDialog::OnClose() {
     if (!Object()->ActiveSelf() || closing_ != 0) {
         return;
     }
-    PlaySound("main_menu_slide_out-wav");
+    SoundManager::Instance().PlaySound("main_menu_slide_out-wav");
     if (ani == nullptr) {
         // Without a closing clip the dialog goes in the same frame.
         FinishClose();

@@ -32,9 +32,6 @@ namespace {
 constexpr double kRecordDelay = 1.3;
 constexpr double kButtonsWait = 1.0;
 
-void PlaySound(const char* name) {
-    SoundManager::Instance().PlaySound(name);
-}
 
 void SetText(platform::Label* label, const std::string& text) {
     if (label != nullptr) {
@@ -105,7 +102,7 @@ void UIGameWin::Show(bool show) {
     if (!show) {
         return;
     }
-    PlaySound("victory-wav");
+    SoundManager::Instance().PlaySound("victory-wav");
     if (ani != nullptr) {
         ani->Play(kShowClip);
     }
@@ -249,7 +246,7 @@ platform::FrameTask UIGameWin::PlayGetBestRecords(bool move, bool score, bool ti
         }
     }
     if (any) {
-        PlaySound("new_record");
+        SoundManager::Instance().PlaySound("new_record");
     }
 }
 

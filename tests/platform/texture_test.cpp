@@ -13,7 +13,7 @@ namespace {
 
 using platform::Texture;
 
-std::vector<std::uint8_t> Bytes(int width, int height, std::uint8_t seed) {
+std::vector<std::uint8_t> PatternPixels(int width, int height, std::uint8_t seed) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = static_cast<std::uint8_t>(seed + i * 13);
@@ -31,14 +31,14 @@ Texture::Redecode DecodesAs(std::shared_ptr<const Texture> again, int* calls) {
 }
 
 TEST(TextureTest, AReleasedPictureDecodesAgainWhenItsPixelsAreAskedFor) {
-    Texture picture(4, 3, Bytes(4, 3, 7), "picture");
+    Texture picture(4, 3, PatternPixels(4, 3, 7), "picture");
     const std::vector<std::uint8_t> before(picture.Pixels().begin(), picture.Pixels().end());
     // Without a way to decode it again a picture keeps its pixels.
     picture.ReleasePixels();
     EXPECT_TRUE(picture.HasPixels());
 
     int calls = 0;
-    picture.SetRedecode(DecodesAs(std::make_shared<Texture>(4, 3, Bytes(4, 3, 7)), &calls));
+    picture.SetRedecode(DecodesAs(std::make_shared<Texture>(4, 3, PatternPixels(4, 3, 7)), &calls));
     picture.ReleasePixels();
     EXPECT_FALSE(picture.HasPixels());
     const std::vector<std::uint8_t> after(picture.Pixels().begin(), picture.Pixels().end());
@@ -57,10 +57,10 @@ TEST(TextureTest, APictureThatCannotBeDecodedAgainStaysWithoutPixels) {
     };
     const Case cases[] = {
         {"the file went", nullptr},
-        {"the file is another picture now", std::make_shared<Texture>(5, 3, Bytes(5, 3, 1))},
+        {"the file is another picture now", std::make_shared<Texture>(5, 3, PatternPixels(5, 3, 1))},
     };
     for (const Case& c : cases) {
-        Texture picture(4, 3, Bytes(4, 3, 7), "picture");
+        Texture picture(4, 3, PatternPixels(4, 3, 7), "picture");
         int calls = 0;
         picture.SetRedecode(DecodesAs(c.again, &calls));
         picture.ReleasePixels();

@@ -8,7 +8,7 @@
 namespace platform {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
+constexpr double kWaitEpsilon = 1e-9;
 } // namespace
 
 TaskScheduler::~TaskScheduler() {
@@ -67,9 +67,9 @@ bool TaskScheduler::IsDue(const TaskRoot& root) const {
     case TaskWait::Kind::frame:
         return Time::FrameCount() >= wait.frame;
     case TaskWait::Kind::gameTime:
-        return Time::FrameCount() > root.startFrame && Time::GameTime() + kTimeEpsilon >= wait.time;
+        return Time::FrameCount() > root.startFrame && Time::GameTime() + kWaitEpsilon >= wait.time;
     case TaskWait::Kind::realTime:
-        return Time::FrameCount() > root.startFrame && Time::RealTime() + kTimeEpsilon >= wait.time;
+        return Time::FrameCount() > root.startFrame && Time::RealTime() + kWaitEpsilon >= wait.time;
     case TaskWait::Kind::fixedStep:
         return false;
     case TaskWait::Kind::until:

@@ -35,10 +35,11 @@ namespace solver {
 // - in draw one, a talon card built on a column: followed by a card built on it. Not in draw three, where
 //   a talon play cannot wait past the next one, which would clash with the rules above.
 // A shortest line never moves a run onto a twin and straight back, so that follow-up is not offered, and a
-// waiting move is only made when some card could still make its follow-up; for the other kinds, only when
-// the waiting state would have a move (one without any is left at once, so it is not made). A waiting state
-// has exactly one state before it, so it is not recorded in the table (a few in a row at most, which keeps
-// chains finite).
+// waiting move is only made when some card could still make its follow-up. A run that empties a column, and
+// a waiting move from a state that is itself waiting, are only made when the state after them would have a
+// move at all (else it would be left at once); asking costs about what making the move and leaving it again
+// does, so it is asked only where it is often refused. A waiting state has exactly one state before it, so
+// it is not recorded in the table (a few in a row at most, which keeps chains finite).
 //
 // Symmetry. Columns are compared as a set, so the order of columns never matters; a king goes to the first
 // empty column only, and a king already at the bottom of its column never moves to another empty one.
@@ -371,7 +372,7 @@ void Search::UpdateSafety() {
 // and b cards and the other foundation of its colour at c, a card of rank r is safe when a >= r - 1,
 // b >= r - 1 and c >= r - 2. The four suits are worked out at once, one byte each: byte s of own holds
 // suit s's count.
-void Search::Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_t tops, std::uint64_t& safeNext,
+inline void Search::Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_t tops, std::uint64_t& safeNext,
                     std::uint64_t& comeDown, std::uint64_t& belowComesDown) {
     static_assert(std::endian::native == std::endian::little);
     // Byte s of other holds the count of suit s ^ 1 and of opposite, s ^ 3 (the other colour); of same, s ^ 2.
@@ -735,12 +736,7 @@ void Search::GenerateFree() {
         talonCards = drawCount_ == 1 ? inTalon_ : ReachableCards();
         movable = faceUp_ | talonCards | comeDown_;
     }
-    // And the waiting state itself must have a move, else the move is not made.
-    auto leads = [&](int kind, int a, int b, int count) {
-        return !pruning_ || LeadsSomewhere(Step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
-                                                static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)},
-                                           talonCards);
-    };
+
     auto canMove = [&](int suit, int rank) { return (movable >> (suit * 13 + rank - 1) & 1) != 0; };
     // Whether some card could be built on this one.
     auto canTake = [&](std::uint8_t card) { return (movable & CardsFittingOn(card)) != 0; };
@@ -785,14 +781,8 @@ void Search::GenerateFree() {
         const bool talonWaits = pruning_ && drawCount_ == 1 && talonSize_ > 1;
         for (std::uint32_t mask = TalonPlaces(inTalon_ & fitting) & reachable; mask != 0; mask &= mask - 1) {
             const int i = __builtin_ctz(mask);
-            if (!talonWaits) {
+            if (!talonWaits || canTake(talon_[i])) {
                 addEach(targets(talon_[i]), talonToColumn, i, 1);
-            } else if (canTake(talon_[i])) {
-                for (unsigned columns = targets(talon_[i]); columns != 0; columns &= columns - 1) {
-                    if (leads(talonToColumn, i, __builtin_ctz(columns), 1)) {
-                        add(talonToColumn, i, __builtin_ctz(columns), 1);
-                    }
-                }
             }
         }
     }
@@ -806,7 +796,11 @@ void Search::GenerateFree() {
     for (unsigned columns = emptying; columns != 0; columns &= columns - 1) {
         const int c = __builtin_ctz(columns);
         const unsigned to = targets(columns_[c].cards[0]);
-        if (leads(columnToColumn, c, __builtin_ctz(to), columns_[c].count)) {
+        // The column waits for a king, so it is only emptied when one could go there.
+        if (!pruning_ || LeadsSomewhere(Step{columnToColumn, static_cast<std::uint8_t>(c),
+                                             static_cast<std::uint8_t>(__builtin_ctz(to)),
+                                             columns_[c].count},
+                                        talonCards)) {
             addEach(to, columnToColumn, c, columns_[c].count);
         }
     }
@@ -851,16 +845,12 @@ void Search::GenerateFree() {
         const int s = SuitOf(card);
         if (!pruning_ || canTake(card) || (belowComesDown_ >> card & 1) != 0) {
             // The card waits for a card built on it or for the one under it to come down as well.
-            for (unsigned columns = targets(card); columns != 0; columns &= columns - 1) {
-                if (leads(foundationToColumn, s, __builtin_ctz(columns), 1)) {
-                    add(foundationToColumn, s, __builtin_ctz(columns), 1);
-                }
-            }
+            addEach(targets(card), foundationToColumn, s, 1);
         }
     }
 }
 
-Search::Waiting Search::WaitingNow(const Pending& pending) {
+inline Search::Waiting Search::WaitingNow(const Pending& pending) {
     UpdateSafety();
     Waiting w;
     const Column& waiting = columns_[pending.column];
@@ -887,7 +877,7 @@ Search::Waiting Search::WaitingNow(const Pending& pending) {
 // waiting column, save the next card down of a suit just taken down, which may go anywhere. Add returns
 // true to stop at that move, and so does this.
 template <typename Add>
-bool Search::WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const {
+[[gnu::always_inline]] inline bool Search::WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const {
     const int to = pending.column;
     auto canTake = [&](int card) { return (w.movable & CardsFittingOn(static_cast<std::uint8_t>(card))) != 0; };
     if (pending.kind == Pending::exposed && (w.top & w.nextUp) != 0 && add(columnToFoundation, to, 0, 1)) {
@@ -924,10 +914,23 @@ bool Search::WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) c
             return true;
         }
     }
-    if (const std::uint64_t talon = w.talon & w.fitting; talon != 0) {
-        for (std::uint32_t mask = TalonPlaces(talon); mask != 0; mask &= mask - 1) {
-            const int i = __builtin_ctz(mask);
-            if ((!w.talonWaits || canTake(talon_[i])) && add(talonToColumn, i, to, 1)) {
+    if (std::uint64_t talon = w.talon & w.fitting; talon != 0) {
+        // The cards by their place in the talon, which is the order of the places they were loaded at.
+        std::uint8_t cards[4];
+        int count = 0;
+        for (; talon != 0; talon &= talon - 1) {
+            const auto card = static_cast<std::uint8_t>(__builtin_ctzll(talon));
+            if (!w.talonWaits || canTake(card)) {
+                int j = count++;
+                for (; j > 0 && talonSlot_[cards[j - 1]] > talonSlot_[card]; --j) {
+                    cards[j] = cards[j - 1];
+                }
+                cards[j] = card;
+            }
+        }
+        for (int k = 0; k < count; ++k) {
+            const std::uint32_t below = talonSlots_ & ((std::uint32_t{1} << talonSlot_[cards[k]]) - 1);
+            if (add(talonToColumn, CountBits(below), to, 1)) {
                 return true;
             }
         }
@@ -1003,7 +1006,7 @@ void Search::GenerateWaiting(const Pending& pending) {
 // The state a move would lead to, as the waiting generator reads it. The cards that fit its waiting column
 // are neither the moved card nor under it, and lie where they lay (kings are never in a run moved onto a
 // card), so the columns, the talon and the table of where cards are can be read as they are now.
-Search::Waiting Search::WaitingAfter(const Step& step, std::uint64_t talon) const {
+[[gnu::always_inline]] inline Search::Waiting Search::WaitingAfter(const Step& step, std::uint64_t talon) const {
     Waiting w;
     w.faceUp = faceUp_;
     w.bases = bases_;
@@ -1055,8 +1058,7 @@ Search::Waiting Search::WaitingAfter(const Step& step, std::uint64_t talon) cons
 
 // Whether the state after a move that waits for a follow-up (a talon card onto a column in draw one, not
 // the last one, which may win; a run that empties a column; a card taken down from a foundation) would
-// have a move: if not, the move is not made, as the state would be left at once. `talon` holds the talon
-// cards the draws can reach.
+// have a move. `talon` holds the talon cards the draws can reach.
 bool Search::LeadsSomewhere(const Step& step, std::uint64_t talon) const {
     const bool talonWaits = drawCount_ == 1 && talonSize_ > 1;
     const Pending pending = step.kind == talonToColumn        ? Pending{talonWaits ? Pending::onto : Pending::none, 0, step.b, 0}

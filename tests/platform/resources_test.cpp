@@ -12,6 +12,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -108,6 +109,38 @@ TEST(ResourcesTest, AtlasesAreDecodedAtHalfSizeWhereTheWindowDrawsNoMoreOfThem) 
         // The sprites keep the places the index gives, in the art's pixels.
         EXPECT_EQ(resources.AtlasOf("Fine-Sprite")->Find("Fine-Sprite")->pixels.w, 4) << c.drawnPixelsPerUnit;
     }
+    fs::remove_all(data);
+}
+
+// A window grown past what a halved atlas holds has it decoded whole, once; the atlases it already drew
+// whole, and a window that shrinks again, decode nothing.
+TEST(ResourcesTest, AHalvedAtlasIsDecodedWholeOnceTheWindowDrawsMoreOfIt) {
+    const fs::path data = fs::temp_directory_path() / ("resources-grown-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "Atlas");
+    std::ofstream(data / "Atlas" / "Fine.json")
+        << R"({"name":"Fine","width":4,"height":4,"pixelsPerUnit":2,"sprites":[{"name":"Fine-Sprite","x":0,"y":0,"w":4,"h":4}]})";
+    std::ofstream(data / "Atlas" / "Fine.png", std::ios::binary) << "x";
+    SquareBackend backend;
+    platform::Resources resources;
+    ASSERT_EQ(resources.LoadArt(data.string(), backend, {}, 1), 1);
+    const auto& texture = resources.AtlasOf("Fine-Sprite")->GetTexture();
+    ASSERT_EQ(texture->Width(), 2);
+    for (const float drawn : {1.0f, 0.5f}) {
+        resources.DrawnAt(drawn);
+        EXPECT_FALSE(texture->Growing()) << drawn;
+    }
+    EXPECT_FALSE(resources.GrowthPending());
+    resources.DrawnAt(1.5f);
+    ASSERT_TRUE(texture->Growing());
+    for (int i = 0; i < 1000 && !texture->GrownReady(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(texture->TakeGrown());
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->RegionScale(), 1.0f);
+    resources.DrawnAt(2);
+    EXPECT_FALSE(texture->Growing());
     fs::remove_all(data);
 }
 

@@ -308,4 +308,39 @@ TEST_F(SdlDrawingTest, AHalvedPictureDrawsTheRegionsOfItsArt) {
     EXPECT_EQ(drawn.Pixels(), expected.Pixels());
 }
 
+// A window grown past what a halved picture holds draws it from the smaller pixels until the whole ones are
+// decoded, then draws its last list again from those, as a picture never halved.
+TEST_F(SdlDrawingTest, AHalvedPictureDecodedWholeIsDrawnFromItsWholePixels) {
+    ASSERT_TRUE(context_.Ok());
+    const auto whole = RoundedCard(120, 160);
+    const std::shared_ptr<Texture> halved = whole->Halved();
+    std::promise<std::shared_ptr<const Texture>> decoded;
+    const std::shared_future<std::shared_ptr<const Texture>> again = decoded.get_future().share();
+    halved->SetWhole([&] { return again; });
+    const auto list = [](const std::shared_ptr<Texture>& picture) {
+        DrawList l;
+        l.items.push_back({picture, {10, 20, 60, 80}, {5, 5, 60, 80}, 0, Color{}});
+        l.items.push_back({picture, {0, 0, 120, 160}, {30, 40, 60, 80}, 20, Color{}});
+        return l;
+    };
+    Canvas window(true, SDL_PIXELFORMAT_RGB888);
+    window.drawing->SetSkipsCovered(true);
+    Canvas reference(true, SDL_PIXELFORMAT_RGB888);
+    reference.drawing->SetSkipsCovered(true);
+    reference.Draw(list(whole));
+
+    halved->GrowLater();
+    window.Draw(list(halved));
+    const std::vector<std::uint8_t> smaller = window.Pixels();
+    EXPECT_NE(smaller, reference.Pixels());
+    EXPECT_FALSE(window.drawing->PicturesRestored());
+
+    decoded.set_value(RoundedCard(120, 160));
+    EXPECT_TRUE(window.drawing->PicturesRestored());
+    window.Draw(window.drawing->LastDrawn());
+    EXPECT_EQ(window.Pixels(), reference.Pixels());
+    EXPECT_EQ(halved->Width(), 120);
+    EXPECT_FALSE(window.drawing->PicturesRestored());
+}
+
 } // namespace

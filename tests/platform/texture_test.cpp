@@ -73,10 +73,6 @@ TEST(TextureTest, APictureThatCannotBeDecodedAgainStaysWithoutPixels) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // Halving keeps what a window drawing the picture at half size would show: the mean of each two by two,
 // whose transparent pixels lend it no colour.
 TEST(TextureTest, HalvingAveragesEachTwoByTwoWithColoursWeightedByAlpha) {
@@ -117,6 +113,56 @@ TEST(TextureTest, HalvingAveragesEachTwoByTwoWithColoursWeightedByAlpha) {
     }
     // A damaged picture (too few pixels for its size) has no half.
     EXPECT_EQ(Texture(4, 4, std::vector<std::uint8_t>(12), "short").Halved(), nullptr);
+}
+
+// A picture decoded at half size for a small window is decoded whole once the window grows: its smaller
+// pixels stay until the whole ones are there, then pixels, size and region scale change together.
+TEST(TextureTest, AHalvedPictureGrowsToItsWholePixelsOnceTheyAreDecoded) {
+    const auto whole = std::make_shared<Texture>(4, 2, PatternPixels(4, 2, 3), "atlas");
+    const std::shared_ptr<Texture> half = whole->Halved();
+    std::promise<std::shared_ptr<const Texture>> decoded;
+    const std::shared_future<std::shared_ptr<const Texture>> again = decoded.get_future().share();
+    int calls = 0;
+    half->SetWhole([&] {
+        ++calls;
+        return again;
+    });
+    EXPECT_FALSE(half->Growing());
+    half->GrowLater();
+    half->GrowLater();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(half->Growing());
+    EXPECT_FALSE(half->TakeGrown());
+    EXPECT_EQ(half->Width(), 2);
+    EXPECT_EQ(half->Pixels().size(), 2u * 1 * 4);
+
+    decoded.set_value(whole);
+    EXPECT_TRUE(half->GrownReady());
+    EXPECT_TRUE(half->TakeGrown());
+    EXPECT_FALSE(half->Growing());
+    EXPECT_EQ(half->Width(), 4);
+    EXPECT_EQ(half->Height(), 2);
+    EXPECT_EQ(half->RegionScale(), 1.0f);
+    EXPECT_EQ(std::vector<std::uint8_t>(half->Pixels().begin(), half->Pixels().end()), PatternPixels(4, 2, 3));
+}
+
+TEST(TextureTest, AHalvedPictureThatCannotBeDecodedWholeKeepsItsSmallerPixels) {
+    const std::shared_ptr<const Texture> cases[] = {nullptr, std::make_shared<Texture>(2, 1, PatternPixels(2, 1, 9))};
+    for (const auto& again : cases) {
+        const std::shared_ptr<Texture> half = Texture(4, 2, PatternPixels(4, 2, 3)).Halved();
+        const std::vector<std::uint8_t> before(half->Pixels().begin(), half->Pixels().end());
+        int calls = 0;
+        half->SetWhole(DecodesAs(again, &calls));
+        half->GrowLater();
+        EXPECT_FALSE(half->TakeGrown());
+        EXPECT_FALSE(half->Growing());
+        EXPECT_EQ(half->Width(), 2);
+        EXPECT_EQ(half->RegionScale(), 0.5f);
+        EXPECT_EQ(std::vector<std::uint8_t>(half->Pixels().begin(), half->Pixels().end()), before);
+        // Tried once.
+        half->GrowLater();
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 } // namespace

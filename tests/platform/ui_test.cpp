@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,31 @@ TEST_F(UiTest, RootFitsTheDesignSizeToTheWindow) {
     const platform::Vec3 back = uiRoot->ScreenToUi(540, 960);
     EXPECT_NEAR(back.x, 0, 1e-4);
     EXPECT_NEAR(back.y, 0, 1e-4);
+}
+
+// Art decoded at half size for the window the game started in is decoded whole once the window draws a
+// unit on more pixels than that half holds.
+TEST_F(UiTest, AGrownWindowHasTheArtDecodedForASmallerOneDecodedWhole) {
+    const auto whole = std::make_shared<platform::Texture>(64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200));
+    const std::shared_ptr<platform::Texture> half = whole->Halved();
+    int decodes = 0;
+    half->SetWhole([&] {
+        ++decodes;
+        std::promise<std::shared_ptr<const platform::Texture>> done;
+        done.set_value(whole);
+        return done.get_future().share();
+    });
+    auto atlas = std::make_shared<platform::SpriteAtlas>("Halved", half, 2.0f);
+    atlas->Add({"Halved-Panel", {0, 0, 40, 40}});
+    game.Engine().GetResources().RegisterAtlas(atlas);
+    game.Step();
+    game.Backend().SetSize({1280, 720});
+    game.Step();
+    EXPECT_EQ(decodes, 0) << "a window that draws a unit on fewer pixels";
+    game.Backend().SetSize({1080, 1920});
+    game.Step();
+    EXPECT_EQ(decodes, 1);
+    EXPECT_TRUE(half->GrownReady());
 }
 
 TEST_F(UiTest, TapGoesToTheTopmostCollider) {

@@ -92,4 +92,34 @@ bool Texture::TakeRestored() const {
     return true;
 }
 
+void Texture::GrowLater() const {
+    if (whole_ && !growing_.valid()) {
+        growing_ = whole_();
+        // Tried once: a picture whose file went keeps its smaller pixels.
+        whole_ = nullptr;
+    }
+}
+
+bool Texture::GrownReady() const {
+    return growing_.valid() && growing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Texture::TakeGrown() const {
+    if (!GrownReady()) {
+        return false;
+    }
+    const std::shared_ptr<const Texture> whole = growing_.get();
+    growing_ = {};
+    if (!whole || !whole->rgba_ || whole->Width() <= width_ || whole->Height() <= height_) {
+        Log::Warning("picture '" + name_ + "' could not be decoded whole; drawn from its smaller pixels");
+        return false;
+    }
+    rgba_ = whole->rgba_;
+    bytes_ = whole->bytes_;
+    width_ = whole->width_;
+    height_ = whole->height_;
+    regionScale_ = whole->regionScale_;
+    return true;
+}
+
 } // namespace platform

@@ -52,6 +52,19 @@ public:
     // Starts decoding the pixels again without waiting for them; HasPixels says when they are back.
     void RestoreLater() const;
 
+    // A picture decoded smaller than its art (RegionScale below 1) can be decoded whole, for a window that
+    // has grown to show more of it: whole decodes it, usually on a worker.
+    void SetWhole(Redecode whole) { whole_ = std::move(whole); }
+    // Starts decoding the whole picture, once; the smaller pixels are drawn meanwhile.
+    void GrowLater() const;
+    // Whether the whole picture is being decoded (or is, and waits to be taken).
+    bool Growing() const { return growing_.valid(); }
+    // Whether the whole picture is decoded and waits to be taken.
+    bool GrownReady() const;
+    // Takes the whole picture once it is decoded: its pixels, size and region scale replace these together.
+    // True when they did. Only the thread that draws calls it.
+    bool TakeGrown() const;
+
     // Owned by the backend that drew this texture last; dropped with the texture.
     mutable std::shared_ptr<void> backendData;
 
@@ -59,14 +72,16 @@ private:
     // Takes the pixels of a finished decode; false while it still runs.
     bool TakeRestored() const;
 
-    int width_;
-    int height_;
+    mutable int width_;
+    mutable int height_;
     mutable std::shared_ptr<const std::uint8_t> rgba_;
     mutable std::size_t bytes_ = 0;
     std::string name_;
-    float regionScale_ = 1;
+    mutable float regionScale_ = 1;
     mutable Redecode redecode_;
     mutable std::shared_future<std::shared_ptr<const Texture>> restoring_;
+    mutable Redecode whole_;
+    mutable std::shared_future<std::shared_ptr<const Texture>> growing_;
 };
 
 inline Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)

@@ -70,14 +70,33 @@ std::shared_ptr<const Texture> Resources::LoadTexture(const std::string& path) c
 
 SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string name, bool halved) {
     Backend* decoder = decoder_;
-    return decodeQueue_->Add([decoder, file = std::move(file), name = std::move(name), halved] {
-        std::shared_ptr<const Texture> decoded = decoder->DecodeImage(ReadBytes(file), name);
+    std::weak_ptr<DecodeQueue> queue = decodeQueue_;
+    return decodeQueue_->Add([decoder, queue, file = std::move(file), name = std::move(name), halved] {
+        std::shared_ptr<Texture> decoded = decoder->DecodeImage(ReadBytes(file), name);
         if (halved && decoded) {
-            // The whole picture goes as soon as its half exists.
-            decoded = decoded->Halved();
+            // The whole picture goes as soon as its half exists; a window grown larger decodes it again.
+            if (std::shared_ptr<Texture> half = decoded->Halved()) {
+                half->SetWhole(Redecoder(file, name, decoder, queue));
+                decoded = std::move(half);
+            }
         }
-        return decoded;
+        return std::shared_ptr<const Texture>(std::move(decoded));
     });
+}
+
+void Resources::DrawnAt(float pixelsPerUnit) {
+    drawnPixelsPerUnit_ = std::max(drawnPixelsPerUnit_, pixelsPerUnit);
+    growthPending_ = false;
+    for (const auto& atlas : atlases_) {
+        if (!atlas->TextureReady()) {
+            growthPending_ = true;
+            continue;
+        }
+        const std::shared_ptr<const Texture>& texture = atlas->GetTexture();
+        if (texture && texture->RegionScale() * atlas->PixelsPerUnit() < drawnPixelsPerUnit_) {
+            texture->GrowLater();
+        }
+    }
 }
 
 void Resources::MakeRedecodable(Texture& texture, const std::string& file) const {
@@ -86,7 +105,12 @@ void Resources::MakeRedecodable(Texture& texture, const std::string& file) const
 
 void Resources::MakeRedecodable(Texture& texture, const std::string& file, Backend* decoder,
                                 std::weak_ptr<DecodeQueue> queue) {
-    texture.SetRedecode([decoder, queue, file, name = texture.Name()] {
+    texture.SetRedecode(Redecoder(file, texture.Name(), decoder, std::move(queue)));
+}
+
+Texture::Redecode Resources::Redecoder(const std::string& file, const std::string& name, Backend* decoder,
+                                       std::weak_ptr<DecodeQueue> queue) {
+    return [decoder, queue, file, name] {
         const std::shared_ptr<DecodeQueue> alive = queue.lock();
         if (!alive) {
             // The engine is going: nothing is drawn any more.
@@ -99,7 +123,7 @@ void Resources::MakeRedecodable(Texture& texture, const std::string& file, Backe
             decoder->Wake();
             return again;
         });
-    });
+    };
 }
 
 void Resources::ForgetTexture(const std::string& path) {
@@ -162,6 +186,7 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const st
                        float drawnPixelsPerUnit) {
     namespace fs = std::filesystem;
     decoder_ = &backend;
+    drawnPixelsPerUnit_ = drawnPixelsPerUnit;
     int loaded = 0;
     std::error_code ec;
     const fs::path atlasFolder = fs::path(dataFolder) / "Atlas";

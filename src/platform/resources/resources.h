@@ -64,6 +64,11 @@ public:
     // pixel need).
     int LoadArt(const std::string& dataFolder, class Backend& backend, const std::vector<std::string>& first = {},
                 float drawnPixelsPerUnit = 0);
+    // The window now draws a UI unit on that many pixels: an atlas decoded smaller than that shows is decoded
+    // whole on the decode thread, once (its smaller pixels are drawn meanwhile). An atlas still decoding is
+    // looked at again by the next call; GrowthPending says one is due.
+    void DrawnAt(float pixelsPerUnit);
+    bool GrowthPending() const { return growthPending_; }
 
 private:
     // Reads and decodes a picture file on the decode thread, at half size when halved.
@@ -73,6 +78,9 @@ private:
     void MakeRedecodable(Texture& texture, const std::string& file) const;
     static void MakeRedecodable(Texture& texture, const std::string& file, Backend* decoder,
                                 std::weak_ptr<DecodeQueue> queue);
+    // Decodes the file whole again on the decode thread, which then wakes the engine.
+    static Texture::Redecode Redecoder(const std::string& file, const std::string& name, Backend* decoder,
+                                       std::weak_ptr<DecodeQueue> queue);
 
     std::map<std::string, Builder> templates_;
     mutable std::map<std::string, std::shared_ptr<const Texture>> textures_;
@@ -82,6 +90,9 @@ private:
     std::vector<std::shared_ptr<const SpriteAtlas>> atlases_;
     std::map<std::string, const SpriteAtlas*> spriteIndex_;
     std::uint64_t atlasGeneration_ = 1;
+    // The most pixels a UI unit the window has drawn on since the art loaded (0: every atlas is whole).
+    float drawnPixelsPerUnit_ = 0;
+    bool growthPending_ = false;
     // Last, so it is destroyed first: its pictures' decoder must still exist while it finishes.
     // Shared with the pictures that can be decoded again, which hold it weakly.
     std::shared_ptr<DecodeQueue> decodeQueue_ = std::make_shared<DecodeQueue>();

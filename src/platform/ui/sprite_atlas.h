@@ -3,6 +3,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -42,6 +43,10 @@ public:
     const std::string& Name() const { return name_; }
     // The texture; waits for it when it is still being decoded. Null when it could not be decoded.
     const std::shared_ptr<const Texture>& GetTexture() const { return texture_.get(); }
+    // Whether the texture is decoded (or failed to be): GetTexture answers at once.
+    bool TextureReady() const {
+        return texture_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     void Add(SpriteInfo sprite);
     const SpriteInfo* Find(const std::string& spriteName) const;

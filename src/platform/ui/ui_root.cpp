@@ -48,6 +48,8 @@ void UiRoot::Refresh() {
     const float ppu = PixelsPerUnit();
     Object()->SetLocalPosition({});
     Object()->SetLocalScale({ppu, ppu, 1});
+    // Art decoded for a smaller window is decoded whole when the window has grown past it.
+    Engine::Current().GetResources().DrawnAt(ppu);
     const ScreenSize size = Engine::Current().GetBackend().Size();
     if (size.width != lastWidth_ || size.height != lastHeight_ || manualWidth != lastManualWidth_ ||
         manualHeight != lastManualHeight_) {
@@ -68,6 +70,8 @@ void UiRoot::Update() {
     if (size.width != lastWidth_ || size.height != lastHeight_ || manualWidth != lastManualWidth_ ||
         manualHeight != lastManualHeight_) {
         Refresh();
+    } else if (Engine::Current().GetResources().GrowthPending()) {
+        Engine::Current().GetResources().DrawnAt(PixelsPerUnit());
     }
 }
 

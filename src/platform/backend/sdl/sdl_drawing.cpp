@@ -18,6 +18,9 @@ namespace {
 struct UploadedTexture {
     std::weak_ptr<const int> rendererLife;
     SDL_Texture* texture = nullptr;
+    // The picture's size when it was uploaded: one decoded whole later is uploaded again.
+    int width = 0;
+    int height = 0;
 };
 
 // Its own type, so std::get_deleter tells our entries apart from anything else stored in backendData.
@@ -90,7 +93,8 @@ SdlDrawing::~SdlDrawing() {
 
 bool SdlDrawing::PicturesRestored() const {
     return std::any_of(restoring_.begin(), restoring_.end(),
-                       [](const auto& texture) { return texture->HasPixels() || !texture->CanRelease(); });
+                       [](const auto& texture) { return texture->HasPixels() || !texture->CanRelease(); }) ||
+           std::any_of(growing_.begin(), growing_.end(), [](const auto& texture) { return texture->GrownReady(); });
 }
 
 void SdlDrawing::Draw(const DrawList& list) {
@@ -101,6 +105,13 @@ void SdlDrawing::Draw(const DrawList& list) {
         }) > 0) {
         hasPrevious_ = false;
     }
+    // A picture decoded whole replaces its smaller pixels at once, everywhere it shows.
+    for (const auto& texture : growing_) {
+        if (texture->TakeGrown()) {
+            hasPrevious_ = false;
+        }
+    }
+    std::erase_if(growing_, [](const auto& texture) { return !texture->Growing(); });
     std::vector<SDL_Rect>& areas = drawnAreas_;
     areas.assign(1, SDL_Rect{0, 0, outputWidth_, outputHeight_});
     const bool partial = keepsPicture_ && hasPrevious_;
@@ -208,7 +219,7 @@ void SdlDrawing::DrawArea(const DrawList& list, const SDL_Rect& area, bool parti
             }
         }
         setClip(wanted);
-        if (SDL_Texture* texture = Upload(*item.texture)) {
+        if (SDL_Texture* texture = Upload(item.texture)) {
             DrawTextured(item, texture);
         }
     }
@@ -447,6 +458,9 @@ std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) 
     }
     const SDL_FRect to{target.x, target.y, static_cast<float>(width), static_cast<float>(height)};
     const Texture& texture = *item.texture;
+    if (texture.Growing()) {
+        NoteGrowing(item.texture);
+    }
     if (releasesPictures_ && texture.CanRelease() && !texture.HasPixels()) {
         if (const SdlScaledCache::Copy* copy = scaled_->Find(item.texture, from, width, height)) {
             return CpuBlit{copy, to};
@@ -492,15 +506,26 @@ SdlDrawing::CpuBlit SdlDrawing::StandIn(const std::shared_ptr<const Texture>& te
     return CpuBlit{holder.copy, shown, true, part};
 }
 
-SDL_Texture* SdlDrawing::Upload(const Texture& texture) {
+void SdlDrawing::NoteGrowing(const std::shared_ptr<const Texture>& texture) {
+    if (std::find(growing_.begin(), growing_.end(), texture) == growing_.end()) {
+        growing_.push_back(texture);
+    }
+}
+
+SDL_Texture* SdlDrawing::Upload(const std::shared_ptr<const Texture>& shared) {
+    const Texture& texture = *shared;
+    if (texture.Growing()) {
+        NoteGrowing(shared);
+    }
     if (texture.backendData && std::get_deleter<UploadedTextureDeleter>(texture.backendData) != nullptr) {
         const auto* cached = static_cast<const UploadedTexture*>(texture.backendData.get());
-        if (cached->rendererLife.lock() == life_) {
+        if (cached->rendererLife.lock() == life_ && cached->width == texture.Width() &&
+            cached->height == texture.Height()) {
             return cached->texture;
         }
     }
     // Failures are remembered as a null copy, so a bad texture warns once per renderer, not every frame.
-    auto* uploaded = new UploadedTexture{life_, nullptr};
+    auto* uploaded = new UploadedTexture{life_, nullptr, texture.Width(), texture.Height()};
     texture.backendData = std::shared_ptr<void>(uploaded, UploadedTextureDeleter{});
 
     const int width = texture.Width();

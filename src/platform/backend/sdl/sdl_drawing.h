@@ -43,7 +43,8 @@ public:
     // its scaled copy is made; a copy it then lacks (the window was resized) is decoded on a
     // worker while the nearest copy, scaled, stands in for it, so no frame waits for a decoder.
     void SetReleasesPictures(bool releases) { releasesPictures_ = releases; }
-    // Whether a picture that stood in for another is back: the last list is then to be drawn again.
+    // Whether a picture that stood in for another is back, or one drawn from fewer pixels than its art has
+    // is decoded whole: the last list is then to be drawn again.
     bool PicturesRestored() const;
     // The next Draw redraws everything (the window was uncovered or resized).
     void Invalidate() { hasPrevious_ = false; }
@@ -89,8 +90,11 @@ private:
     // Splits what an item would draw (seen) into the pieces no later cover hides, into pieces_; returns
     // how many there are (0: all of it is hidden).
     std::size_t VisiblePieces(std::size_t index, const SDL_Rect& seen);
-    // This renderer's copy of the texture, uploaded on first use; null when it cannot be uploaded.
-    SDL_Texture* Upload(const Texture& texture);
+    // This renderer's copy of the texture, uploaded on first use (again once it was decoded whole); null
+    // when it cannot be uploaded.
+    SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
+    // Keeps a picture being decoded whole in mind, for the Draw that takes it.
+    void NoteGrowing(const std::shared_ptr<const Texture>& texture);
 
     SDL_Renderer* renderer_;
     // Set for a renderer that draws on the CPU, which scales pictures slowly.
@@ -102,6 +106,8 @@ private:
     bool releasesPictures_ = false;
     // The pictures being decoded again while a stand-in is drawn for them.
     std::vector<std::shared_ptr<const Texture>> restoring_;
+    // The pictures being decoded whole while their smaller pixels are drawn; the next Draw takes them.
+    std::vector<std::shared_ptr<const Texture>> growing_;
     // What the opaque pictures of the area being drawn cover, with their places in the list.
     struct Cover {
         std::size_t index;

@@ -66,6 +66,22 @@ namespace solver {
 // lost state, so does P·t·m). The times fall, so the chain ends in a move that was tried. The short
 // searches, which mark losses, try every move: they stop early, so the branch of an earlier move may not
 // be settled when a state is marked lost.
+//
+// States covered by one with a card up. Let B be a free state in which the top card c of a column lies on
+// a face-up card p and could go up, and A the same state with c on its foundation. From A, c can come
+// back down onto p, so A can win whatever B can. It can also do so in no more moves other than cards
+// taken down from the foundations (count those as free, every other move as one): in a winning line from
+// B, the moves before the first one that moves c, builds on c or takes the card under c down from the
+// foundation can be made from A too; then, if c goes up, A skips that move; if c moves alone, A takes it
+// down to the same place; if c is carried by a run, A moves the run and takes c down onto it; if a card
+// is built on c or the card under it comes down, A first takes c down onto p. Every rule above keeps
+// some shortest winning line in that count too (they drop moves, reorder them, or fold draws, and a card
+// taken down and never used can be dropped with its way back up), and a free state is never reached by a
+// card taken down (that leaves a waiting state). So when the search that proves losses reaches such a B
+// with A already recorded (seen, or a round of draws from one seen, or proven lost), it searches no
+// further: if the start could be won, take the recorded or searched winnable state nearest to a win; it
+// cannot be such a B, whose A is nearer by a whole move. The short searches, which mark losses, do not
+// skip these states: B might be marked lost through A before A is settled.
 
 namespace {
 
@@ -1222,16 +1238,60 @@ void Search::Key(std::uint64_t& hash, std::uint64_t& check) {
     }
     h ^= foundationHash_;
     k ^= foundationCheck_;
-    int pos = talonPos_;
-    if (pruning_) {
-        if (drawCount_ == 1 || pos % drawCount_ == 0 || pos == talonSize_) {
-            pos = 0;
-        }
-    }
+    const int pos = KeyedTalonPos();
     h ^= keys.talon[0][pos];
     k ^= keys.talon[1][pos];
     hash = h;
     check = k;
+}
+
+// The draw position as the key sees it: with pruning, every position the draws lead to from the start of the
+// talon counts as that start.
+int Search::KeyedTalonPos() const {
+    if (pruning_ && (drawCount_ == 1 || talonPos_ % drawCount_ == 0 || talonPos_ == talonSize_)) {
+        return 0;
+    }
+    return talonPos_;
+}
+
+// Whether the table holds this free state (whose key is given) with one of its column tops lying on a
+// face-up card on its foundation instead (see the top of the file).
+bool Search::CoveredBySeen(std::uint64_t hash, std::uint64_t check) const {
+    std::uint64_t up = tops_ & nextUp_;
+    if (up == 0) {
+        return false;
+    }
+    const Keys& keys = TheKeys();
+    const int pos = KeyedTalonPos();
+    // The sum of the columns' shares of the key, taken out of it.
+    const std::uint64_t sumHash = hash ^ foundationHash_ ^ keys.talon[0][pos];
+    const std::uint64_t sumCheck = check ^ foundationCheck_ ^ keys.talon[1][pos];
+    std::uint64_t hashes[4];
+    std::uint64_t checks[4];
+    int count = 0;
+    for (; up != 0; up &= up - 1) {
+        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(up));
+        const int c = columnOf_[card];
+        const Column& column = columns_[c];
+        if (column.count - 1 <= column.down) {
+            continue;
+        }
+        const int suit = SuitOf(card);
+        const int before = foundations_[suit];
+        const std::uint64_t columnHash = Mix(columnHash_[c] ^ keys.card[0][column.count - 1][card]);
+        const std::uint64_t columnCheck = Mix(columnCheck_[c] ^ keys.card[1][column.count - 1][card]);
+        hashes[count] = (sumHash - mixedHash_[c] + columnHash) ^ foundationHash_ ^ keys.foundation[0][suit][before] ^
+                        keys.foundation[0][suit][before + 1] ^ keys.talon[0][pos];
+        checks[count] = (sumCheck - mixedCheck_[c] + columnCheck) ^ foundationCheck_ ^
+                        keys.foundation[1][suit][before] ^ keys.foundation[1][suit][before + 1] ^ keys.talon[1][pos];
+        table_.Prefetch(hashes[count++]);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (table_.Contains(hashes[i], checks[i])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // In draw three the draws alone lead from a state to the same layout at every later draw position of the
@@ -1353,6 +1413,7 @@ Search::Outcome Search::Begin(const Position& start, const Limits& limits) {
     pruning_ = limits.pruning;
     shuffling_ = limits.orderSeed != 0;
     sleeping_ = pruning_ && !limits.markLosses;
+    skipCovered_ = pruning_ && !limits.markLosses && limits.skipCovered;
     shuffle_ = Mix(limits.orderSeed);
     table_.ForgetSeen();
     undo_.clear();
@@ -1469,6 +1530,11 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
             }
             if (pruning_ && pending.kind == Pending::none) {
                 NoteDrawnTo(hash, check);
+                if (skipCovered_ && CoveredBySeen(hash, check)) {
+                    frame.open = true;
+                    UndoTo(mark);
+                    continue;
+                }
             }
             GenerateInOrder(pending);
         }

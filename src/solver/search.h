@@ -24,6 +24,9 @@ public:
         bool markLosses = false;     // marks in the table the states proven lost, for later runs
         bool testDeadEnd = true;     // tests the start for cards that can never move (once per position)
         const std::atomic<bool>* cancel = nullptr; // set by another thread: stop soon, verdict unknown
+        // Without loss marks: a state is not searched when the same state with one of its column tops on
+        // the foundation has been reached.
+        bool skipCovered = true;
     };
 
     // What one run found.
@@ -170,6 +173,8 @@ private:
     bool Commutes(const Step& step, const Undo& undo) const;
     static bool Independent(const Step& a, const Step& b);
     bool IsWon() const;
+    bool CoveredBySeen(std::uint64_t hash, std::uint64_t check) const;
+    int KeyedTalonPos() const;
     bool IsStuck() const;
     void Key(std::uint64_t& hash, std::uint64_t& check);
     void NoteDrawnTo(std::uint64_t hash, std::uint64_t check);
@@ -179,6 +184,7 @@ private:
     bool pruning_ = true;
     bool shuffling_ = false;
     bool sleeping_ = false;     // moves that commute with one searched before are not searched again
+    bool skipCovered_ = false;  // states covered by a seen one with a column top up are not searched
     std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;
     Column columns_[7] = {};

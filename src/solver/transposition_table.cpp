@@ -146,6 +146,19 @@ TranspositionTable::Probe TranspositionTable::Insert(std::uint64_t hash, std::ui
     return Probe::added;
 }
 
+bool TranspositionTable::Contains(std::uint64_t hash, std::uint64_t check) const {
+    const Bucket& bucket = buckets_[hash & mask_];
+    const std::uint64_t checkBits = check & ~kEpochMask;
+    for (const Entry& entry : bucket.entries) {
+        const std::uint64_t epoch = entry.checkAndEpoch & kEpochMask;
+        if ((epoch == epoch_ || epoch == lostEpoch_) && entry.hash == hash &&
+            (entry.checkAndEpoch & ~kEpochMask) == checkBits) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void TranspositionTable::MarkLost(std::uint64_t hash, std::uint64_t check) {
     Bucket& bucket = buckets_[hash & mask_];
     const std::uint64_t seen = (check & ~kEpochMask) | epoch_;

@@ -39,6 +39,9 @@ public:
     // Starts fetching the memory where the state would be recorded, ahead of an Insert.
     void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&buckets_[hash & mask_], 1); }
 
+    // Whether the state is recorded, as seen by the current search or as lost; records nothing.
+    bool Contains(std::uint64_t hash, std::uint64_t check) const;
+
     // Marks the state as lost if it is recorded as seen by the current search.
     void MarkLost(std::uint64_t hash, std::uint64_t check);
 

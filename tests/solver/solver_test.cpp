@@ -211,6 +211,50 @@ TEST(SolverTest, SkippingCommutingMovesKeepsEveryVerdict) {
     }
 }
 
+// The search that proves losses leaves a state unsearched when the same state with one of its column tops
+// on the foundation was reached before; with the rule off it searches every state. The verdicts must agree,
+// the losses be proven in fewer states, and every win still replay.
+TEST(SolverTest, SkippingStatesCoveredByOneWithACardUpKeepsEveryVerdict) {
+    solver::TranspositionTable table(18);
+    const solver::DealGenerator generator(20261222);
+    for (const int draw : {1, 3}) {
+        std::uint64_t skipping = 0;
+        std::uint64_t searching = 0;
+        int lost = 0;
+        int won = 0;
+        // All 60 even under the sanitizer (a few seconds there): the first few lost deals are too small to
+        // show the difference in draw one.
+        for (std::uint64_t i = 0; i < 60; ++i) {
+            const Position position = generator.MakeReduced(i, 4, draw);
+            solver::Search::Limits limits;
+            limits.maxStates = 400'000;
+            limits.testDeadEnd = false;
+            table.Clear(1);
+            solver::Search search(table);
+            const auto skipped = search.Run(position, limits);
+            limits.skipCovered = false;
+            table.Clear(1);
+            const auto searched = search.Run(position, limits);
+            if (skipped.verdict == Verdict::unknown || searched.verdict == Verdict::unknown) {
+                continue;
+            }
+            EXPECT_EQ(skipped.verdict, searched.verdict) << "draw " << draw << ", reduced deal " << i;
+            if (skipped.verdict == Verdict::won) {
+                ++won;
+                EXPECT_TRUE(solver::MoveChecker::Wins(position, skipped.moves))
+                    << "draw " << draw << ", reduced deal " << i;
+            } else {
+                ++lost;
+                skipping += skipped.states;
+                searching += searched.states;
+            }
+        }
+        EXPECT_GE(lost, 5) << "draw " << draw;
+        EXPECT_GE(won, 5) << "draw " << draw;
+        EXPECT_LT(skipping, searching) << "draw " << draw;
+    }
+}
+
 TEST(SolverTest, DrawOneVerdictDoesNotDependOnTheStockOrder) {
     Solver engine(18);
     Solver::Options options;

@@ -52,7 +52,8 @@ namespace solver {
 // Moves that commute. Call a move from a state clean if it is a card to its foundation, a run that turns a
 // card moved onto a card, or in draw three a talon card onto a card, and no safe card goes up after it.
 // Such a move is offered by the generator whenever it is legal (none of the generator's other rules apply
-// to it), and it leads to a free state. Two clean moves t and m from a state P that touch different
+// to it) unless a card must go up first (see below: no move leading to such a state is put to sleep), and
+// it leads to a free state. Two clean moves t and m from a state P that touch different
 // columns and are not both talon plays commute: each is still legal, hence offered, after the other (a
 // column move leaves the talon's draw position alone, and two cards going up are of different suits), and
 // both orders end in the same state (neither alone sends a safe card up, so after both the same ones go
@@ -67,22 +68,27 @@ namespace solver {
 // searches, which mark losses, try every move: they stop early, so the branch of an earlier move may not
 // be settled when a state is marked lost.
 //
-// States covered by one with a card up. Let B be a free state in which the top card c of a column lies on
-// a face-up card p and could go up, and A the same state with c on its foundation. From A, c can come
-// back down onto p, so A can win whatever B can. It can also do so in no more moves other than cards
-// taken down from the foundations (count those as free, every other move as one): in a winning line from
-// B, the moves before the first one that moves c, builds on c or takes the card under c down from the
-// foundation can be made from A too; then, if c goes up, A skips that move; if c moves alone, A takes it
-// down to the same place; if c is carried by a run, A moves the run and takes c down onto it; if a card
-// is built on c or the card under it comes down, A first takes c down onto p. Every rule above keeps
-// some shortest winning line in that count too (they drop moves, reorder them, or fold draws, and a card
-// taken down and never used can be dropped with its way back up), and a free state is never reached by a
-// card taken down (that leaves a waiting state). So when the search that proves losses reaches such a B
-// with A already recorded (seen, or a round of draws from one seen, or proven lost), it searches no
-// further: if the start could be won, take the recorded or searched winnable state nearest to a win; it
-// cannot be such a B, whose A is nearer by a whole move. The short searches, which mark losses, do not
-// skip these states: B might be marked lost through A before A is settled.
-
+// Cards up that can come back. Let B be a free state in which the top card c of a column lies on a
+// face-up card p and could go up, and A the same state with c on its foundation. From A, c can come back
+// down onto p, so A can win whatever B can. It can also do so in no more moves, if cards taken down from
+// the foundations count as free and every other move as one: in a winning line from B, the moves before
+// the first one that moves c, builds on c or takes the card under c down from the foundation can be made
+// from A too; then, if c goes up, A skips that move; if c moves alone, A takes it down to the same place;
+// if c is carried by a run, A moves the run and takes c down onto it; if a card is built on c or the card
+// under it comes down, A first takes c down onto p. Every rule above keeps some shortest winning line in
+// that count too: they drop moves, reorder them or fold draws, and a card taken down and never used can
+// be dropped with its way back up. So:
+// - c going up is the only move of B (that of the first such column). A state proven lost through it is
+//   lost, since B could only win if A could.
+// - The search that proves losses searches no further from such a B when A is already recorded (seen, a
+//   round of draws from one seen, or proven lost). The short searches do not skip these: B might be
+//   marked lost through an A not yet settled.
+// Why the search still finds a win when there is one: take, of the winnable states it searched, one
+// nearest to a win (in the count above), and of those one with the most cards up. A free state is never
+// reached by a card taken down (that leaves a waiting state), so a state left unsearched for its A was
+// reached by a move that counts one, and its A, recorded, is nearer than the state it was reached from;
+// and if the chosen state is such a B, its A is no farther and has a card more up. The clean moves above
+// are offered whenever legal except from such a B, so a move that led to one is not put to sleep.
 namespace {
 
 constexpr std::uint64_t Mix(std::uint64_t x) {
@@ -759,6 +765,18 @@ void Search::GenerateFree() {
 
     const std::uint64_t nextUp = nextUp_;
     // Cheap progress first: cards to the foundations, then moves that turn a card.
+    // A column top lying on a face-up card that can go up is the only move (see the top of the file).
+    onlyUp_ = false;
+    if (upFirst_) {
+        for (unsigned upTops = columnsOf(tops & nextUp); upTops != 0; upTops &= upTops - 1) {
+            const int c = __builtin_ctz(upTops);
+            if (columns_[c].count - 1 > columns_[c].down) {
+                add(columnToFoundation, c, 0, 1);
+                onlyUp_ = true;
+                return;
+            }
+        }
+    }
     for (unsigned upTops = columnsOf(tops & nextUp); upTops != 0; upTops &= upTops - 1) {
         add(columnToFoundation, __builtin_ctz(upTops), 0, 1);
     }
@@ -1413,7 +1431,8 @@ Search::Outcome Search::Begin(const Position& start, const Limits& limits) {
     pruning_ = limits.pruning;
     shuffling_ = limits.orderSeed != 0;
     sleeping_ = pruning_ && !limits.markLosses;
-    skipCovered_ = pruning_ && !limits.markLosses && limits.skipCovered;
+    upFirst_ = pruning_ && limits.upFirst;
+    skipCovered_ = upFirst_ && !limits.markLosses;
     shuffle_ = Mix(limits.orderSeed);
     table_.ForgetSeen();
     undo_.clear();
@@ -1537,6 +1556,11 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
                 }
             }
             GenerateInOrder(pending);
+        }
+        // A state whose only move is a card up does not offer every clean move, so the moves that led to
+        // one are not put to sleep after others.
+        if (commutes && onlyUp_) {
+            frame.commuting &= ~(std::uint64_t{1} << tried);
         }
         // The moves tried before this one that commute with it, which the new state need not try again.
         Step asleep[64];

@@ -24,9 +24,10 @@ public:
         bool markLosses = false;     // marks in the table the states proven lost, for later runs
         bool testDeadEnd = true;     // tests the start for cards that can never move (once per position)
         const std::atomic<bool>* cancel = nullptr; // set by another thread: stop soon, verdict unknown
-        // Without loss marks: a state is not searched when the same state with one of its column tops on
-        // the foundation has been reached.
-        bool skipCovered = true;
+        // A column top lying on a face-up card that can go up is the only move tried (it can come back
+        // down); without loss marks, a state is not searched when the same state with such a card up has
+        // been reached.
+        bool upFirst = true;
     };
 
     // What one run found.
@@ -184,6 +185,8 @@ private:
     bool pruning_ = true;
     bool shuffling_ = false;
     bool sleeping_ = false;     // moves that commute with one searched before are not searched again
+    bool upFirst_ = false;      // a column top that can go up and come back down is the only move
+    bool onlyUp_ = false;       // the state the generator last saw had only that move
     bool skipCovered_ = false;  // states covered by a seen one with a column top up are not searched
     std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;

@@ -211,10 +211,11 @@ TEST(SolverTest, SkippingCommutingMovesKeepsEveryVerdict) {
     }
 }
 
-// The search that proves losses leaves a state unsearched when the same state with one of its column tops
-// on the foundation was reached before; with the rule off it searches every state. The verdicts must agree,
-// the losses be proven in fewer states, and every win still replay.
-TEST(SolverTest, SkippingStatesCoveredByOneWithACardUpKeepsEveryVerdict) {
+// A column top lying on a face-up card that can go up is the only move the search tries, and the search that
+// proves losses leaves a state unsearched when the same state with such a card up was reached before; with
+// the rule off it tries every move. The verdicts must agree, the losses be proven in fewer states, and every
+// win still replay.
+TEST(SolverTest, PlayingCardsUpThatCanComeBackKeepsEveryVerdict) {
     solver::TranspositionTable table(18);
     const solver::DealGenerator generator(20261222);
     for (const int draw : {1, 3}) {
@@ -232,7 +233,7 @@ TEST(SolverTest, SkippingStatesCoveredByOneWithACardUpKeepsEveryVerdict) {
             table.Clear(1);
             solver::Search search(table);
             const auto skipped = search.Run(position, limits);
-            limits.skipCovered = false;
+            limits.upFirst = false;
             table.Clear(1);
             const auto searched = search.Run(position, limits);
             if (skipped.verdict == Verdict::unknown || searched.verdict == Verdict::unknown) {

@@ -394,10 +394,11 @@ void Search::UpdateSafety() {
 // and b cards and the other foundation of its colour at c, a card of rank r is safe when a >= r - 1,
 // b >= r - 1 and c >= r - 2. The four suits are worked out at once, one byte each: byte s of own holds
 // suit s's count.
-inline void Search::Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_t tops, std::uint64_t& safeNext,
-                    std::uint64_t& comeDown, std::uint64_t& belowComesDown) {
+inline void Search::Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_t tops,
+                           std::uint64_t& safeNext, std::uint64_t& comeDown, std::uint64_t& belowComesDown) {
     static_assert(std::endian::native == std::endian::little);
-    // Byte s of other holds the count of suit s ^ 1 and of opposite, s ^ 3 (the other colour); of same, s ^ 2.
+    // Byte s of other holds the count of suit s ^ 1, of opposite that of s ^ 3 (the other colour), of same
+    // that of s ^ 2.
     const std::uint32_t other = (own & 0x00ff00ffu) << 8 | (own >> 8 & 0x00ff00ffu);
     const std::uint32_t opposite = __builtin_bswap32(own);
     const std::uint32_t same = own << 16 | own >> 16;
@@ -832,8 +833,7 @@ void Search::GenerateFree() {
         const unsigned to = targets(columns_[c].cards[0]);
         // The column waits for a king, so it is only emptied when one could go there.
         if (!pruning_ || LeadsSomewhere(Step{columnToColumn, static_cast<std::uint8_t>(c),
-                                             static_cast<std::uint8_t>(__builtin_ctz(to)),
-                                             columns_[c].count},
+                                             static_cast<std::uint8_t>(__builtin_ctz(to)), columns_[c].count},
                                         talonCards)) {
             addEach(to, columnToColumn, c, columns_[c].count);
         }
@@ -890,9 +890,9 @@ inline Search::Waiting Search::WaitingNow(const Pending& pending) {
     const Column& waiting = columns_[pending.column];
     w.firstEmpty = empty_ & (0u - empty_);
     w.top = topOf_[pending.column];
-    w.fitting = waiting.count > 0                           ? CardsFittingOn(waiting.cards[waiting.count - 1])
+    w.fitting = waiting.count > 0                      ? CardsFittingOn(waiting.cards[waiting.count - 1])
                 : w.firstEmpty == 1u << pending.column ? kKings
-                                                           : 0;
+                                                       : 0;
     w.faceUp = faceUp_;
     w.bases = bases_;
     w.tops = tops_;
@@ -911,9 +911,12 @@ inline Search::Waiting Search::WaitingNow(const Pending& pending) {
 // waiting column, save the next card down of a suit just taken down, which may go anywhere. Add returns
 // true to stop at that move, and so does this.
 template <typename Add>
-[[gnu::always_inline]] inline bool Search::WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const {
+[[gnu::always_inline]] inline bool Search::WaitingMoves(const Waiting& w, const Pending& pending,
+                                                        Add&& add) const {
     const int to = pending.column;
-    auto canTake = [&](int card) { return (w.movable & CardsFittingOn(static_cast<std::uint8_t>(card))) != 0; };
+    auto canTake = [&](int card) {
+        return (w.movable & CardsFittingOn(static_cast<std::uint8_t>(card))) != 0;
+    };
     if (pending.kind == Pending::exposed && (w.top & w.nextUp) != 0 && add(columnToFoundation, to, 0, 1)) {
         return true;
     }
@@ -1018,7 +1021,8 @@ template <typename Add>
                     return true;
                 }
             }
-        } else if ((canTake(card) || (w.belowComesDown >> card & 1) != 0) && add(foundationToColumn, s, to, 1)) {
+        } else if ((canTake(card) || (w.belowComesDown >> card & 1) != 0) &&
+                   add(foundationToColumn, s, to, 1)) {
             return true;
         }
     }
@@ -1028,8 +1032,8 @@ template <typename Add>
 void Search::GenerateWaiting(const Pending& pending) {
     const Waiting w = WaitingNow(pending);
     WaitingMoves(w, pending, [&](int kind, int a, int b, int count) {
-        const Step step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-                        static_cast<std::uint8_t>(count)};
+        const Step step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
+                        static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)};
         if (LeadsSomewhere(step, w.talon)) {
             steps_.push_back(step);
         }
@@ -1040,7 +1044,8 @@ void Search::GenerateWaiting(const Pending& pending) {
 // The state a move would lead to, as the waiting generator reads it. The cards that fit its waiting column
 // are neither the moved card nor under it, and lie where they lay (kings are never in a run moved onto a
 // card), so the columns, the talon and the table of where cards are can be read as they are now.
-[[gnu::always_inline]] inline Search::Waiting Search::WaitingAfter(const Step& step, std::uint64_t talon) const {
+[[gnu::always_inline]] inline Search::Waiting Search::WaitingAfter(const Step& step,
+                                                                   std::uint64_t talon) const {
     Waiting w;
     w.faceUp = faceUp_;
     w.bases = bases_;
@@ -1095,12 +1100,12 @@ void Search::GenerateWaiting(const Pending& pending) {
 // have a move. `talon` holds the talon cards the draws can reach.
 bool Search::LeadsSomewhere(const Step& step, std::uint64_t talon) const {
     const bool talonWaits = drawCount_ == 1 && talonSize_ > 1;
-    const Pending pending = step.kind == talonToColumn        ? Pending{talonWaits ? Pending::onto : Pending::none, 0, step.b, 0}
-                            : step.kind == foundationToColumn ? Pending{Pending::pulled, step.a, step.b, 0}
-                            : step.kind == columnToColumn && columns_[step.a].count == step.count &&
-                                    columns_[step.a].down == 0
-                                ? Pending{Pending::onto, 0, step.a, 0}
-                                : Pending{};
+    const Pending pending =
+        step.kind == talonToColumn        ? Pending{talonWaits ? Pending::onto : Pending::none, 0, step.b, 0}
+        : step.kind == foundationToColumn ? Pending{Pending::pulled, step.a, step.b, 0}
+        : step.kind == columnToColumn && columns_[step.a].count == step.count && columns_[step.a].down == 0
+            ? Pending{Pending::onto, 0, step.a, 0}
+            : Pending{};
     if (pending.kind == Pending::none) {
         return true;
     }

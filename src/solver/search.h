@@ -143,7 +143,7 @@ private:
     void UndoTo(std::size_t mark);
     void PlaySafeCards();
     std::uint32_t ReachableTalon() const;
-    std::uint64_t ReachableCards() const; // the talon cards at those places
+    std::uint64_t ReachableCards() const;                 // the talon cards at those places
     std::uint32_t TalonPlaces(std::uint64_t cards) const; // the places in the talon of these talon cards
     Pending PendingAfter(const Step& step) const;
     void Shuffle(std::size_t firstStep); // the moves from there on, when the order is to be shuffled
@@ -166,8 +166,7 @@ private:
         bool talonWaits = false;   // a talon card onto a column would wait for a card built on it
     };
     Waiting WaitingNow(const Pending& pending);
-    template <typename Add>
-    bool WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const;
+    template <typename Add> bool WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const;
     void GenerateWaiting(const Pending& pending);
     Waiting WaitingAfter(const Step& step, std::uint64_t talon) const;
     bool LeadsSomewhere(const Step& step, std::uint64_t talon) const;

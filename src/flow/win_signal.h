@@ -21,8 +21,8 @@ public:
     // What the indicator shows.
     enum class State { off = 0, unknown = 1, winnable = 2, lost = 3 };
 
-    // Table bits of the solver: 4 << 19 states of 16 bytes (32 MB) for the position, half that for its
-    // draw-one pass, so at most 48 MB in all.
+    // Table bits of the solver: 5 << 19 states in 32 MB for the position, half that for its draw-one pass,
+    // so at most 48 MB in all.
     static constexpr int kTableBits = 19;
     // The budget of one search, in seconds of wall-clock time.
     static constexpr double kBudgetSeconds = 10;

@@ -52,9 +52,9 @@ public:
         std::string problem;
     };
 
-    // Lets the table grow to 4 << tableBits states (16 bytes each; 22 allows 256 MB, 20 allows 64 MB), and
-    // the draw-one table of a draw-three position to half that. Both start each position at 4 << startBits
-    // (64 KB by default), so an easy one is decided at once with little memory.
+    // Lets the table grow to 5 << tableBits states (five to a 64-byte line; 22 allows 256 MB, 20 allows
+    // 64 MB), and the draw-one table of a draw-three position to half that. Both start each position at
+    // 5 << startBits (64 KB by default), so an easy one is decided at once with little memory.
     explicit Solver(int tableBits = 22, int startBits = TranspositionTable::kStartBits);
 
     // Decides the position within the options' limits.

@@ -13,9 +13,20 @@ constexpr std::uint64_t kEpochMask = (std::uint64_t{1} << kEpochBits) - 1;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 } // namespace
 
+// How likely a state never reached is taken for one reached (seen, which skips it, or lost, which could make
+// a winnable position read lost). A probe compares its state with at most five entries of one bucket, all
+// sharing the bucket's index bits. Those entries keep hash bits from startBits up to startBits + 32 and
+// the check's top 48 bits, independent hashes of the state; of these, the bits above the index are new, at
+// least 48 + 32 - (maxBits - startBits) of them, 68 for the solver's tables (index bits 10 to 22). So a
+// probe (an Insert, Contains or MarkLost) matches a wrong state with odds below 5 * 2^-68, about 1.7e-20.
+// A state of the search makes at most fifteen probes (its own, at most nine draw positions in draw three,
+// four states with a column top up, one MarkLost), so a solve of 3e9 states, some five minutes of
+// searching and far beyond any budget the game or the tools give, stays below 1e-9; the constructor keeps
+// maxBits - startBits within 12 so that it holds.
+
 TranspositionTable::TranspositionTable(int maxBucketBits, int startBucketBits)
     : maxBits_(std::max(maxBucketBits, 0)),
-      startBits_(std::clamp(startBucketBits, 0, std::max(maxBucketBits, 0))) {
+      startBits_(std::clamp(startBucketBits, std::max(maxBucketBits, 0) - 12, std::max(maxBucketBits, 0))) {
     // The whole table is reserved at once but untouched pages cost nothing, so a solver that only meets
     // easy positions stays small; the spare huge page of room lets the table start on a huge-page boundary.
     std::size_t bytes = (std::size_t{1} << maxBits_) * sizeof(Bucket);
@@ -102,15 +113,16 @@ void TranspositionTable::Grow() {
         madvise(buckets_, (std::size_t{1} << maxBits_) * sizeof(Bucket), MADV_HUGEPAGE);
     }
 #endif
+    const int bit = bits_ - startBits_;
     for (std::uint64_t i = 0; i < half; ++i) {
         Bucket& low = buckets_[i];
         Bucket& high = buckets_[i + half];
-        for (int j = 0; j < 4; ++j) {
-            Entry& entry = low.entries[j];
-            const std::uint64_t epoch = entry.checkAndEpoch & kEpochMask;
-            if ((entry.hash & half) != 0 && (epoch == epoch_ || epoch == lostEpoch_)) {
-                high.entries[j] = entry;
-                entry = Entry{0, 0};
+        for (int j = 0; j < kWays; ++j) {
+            const std::uint64_t epoch = low.checkAndEpoch[j] & kEpochMask;
+            if ((low.tag[j] >> bit & 1) != 0 && (epoch == epoch_ || epoch == lostEpoch_)) {
+                high.checkAndEpoch[j] = low.checkAndEpoch[j];
+                high.tag[j] = low.tag[j];
+                low.checkAndEpoch[j] = 0;
             }
         }
     }
@@ -122,24 +134,27 @@ void TranspositionTable::Grow() {
 TranspositionTable::Probe TranspositionTable::Insert(std::uint64_t hash, std::uint64_t check) {
     Bucket& bucket = buckets_[hash & mask_];
     const std::uint64_t checkBits = check & ~kEpochMask;
+    const auto tag = static_cast<std::uint32_t>(hash >> startBits_);
     int free = -1;
-    for (int i = 0; i < 4; ++i) {
-        const Entry& entry = bucket.entries[i];
-        const std::uint64_t epoch = entry.checkAndEpoch & kEpochMask;
+    for (int i = 0; i < kWays; ++i) {
+        const std::uint64_t epoch = bucket.checkAndEpoch[i] & kEpochMask;
         if (epoch != epoch_ && epoch != lostEpoch_) {
             if (free < 0) {
                 free = i;
             }
-        } else if (entry.hash == hash && (entry.checkAndEpoch & ~kEpochMask) == checkBits) {
+        } else if (bucket.tag[i] == tag && (bucket.checkAndEpoch[i] & ~kEpochMask) == checkBits) {
             return epoch == lostEpoch_ ? Probe::lost : Probe::seen;
         }
     }
     if (free < 0) {
         // A full bucket drops a state; at worst that state is searched again.
-        bucket.entries[(hash >> 60) & 3] = Entry{hash, checkBits | epoch_};
+        free = static_cast<int>((hash >> 32) * kWays >> 32);
+        bucket.checkAndEpoch[free] = checkBits | epoch_;
+        bucket.tag[free] = tag;
         return Probe::added;
     }
-    bucket.entries[free] = Entry{hash, checkBits | epoch_};
+    bucket.checkAndEpoch[free] = checkBits | epoch_;
+    bucket.tag[free] = tag;
     if (++used_ * 2 > Capacity() && bits_ < maxBits_) {
         Grow();
     }
@@ -149,10 +164,11 @@ TranspositionTable::Probe TranspositionTable::Insert(std::uint64_t hash, std::ui
 bool TranspositionTable::Contains(std::uint64_t hash, std::uint64_t check) const {
     const Bucket& bucket = buckets_[hash & mask_];
     const std::uint64_t checkBits = check & ~kEpochMask;
-    for (const Entry& entry : bucket.entries) {
-        const std::uint64_t epoch = entry.checkAndEpoch & kEpochMask;
-        if ((epoch == epoch_ || epoch == lostEpoch_) && entry.hash == hash &&
-            (entry.checkAndEpoch & ~kEpochMask) == checkBits) {
+    const auto tag = static_cast<std::uint32_t>(hash >> startBits_);
+    for (int i = 0; i < kWays; ++i) {
+        const std::uint64_t epoch = bucket.checkAndEpoch[i] & kEpochMask;
+        if ((epoch == epoch_ || epoch == lostEpoch_) && bucket.tag[i] == tag &&
+            (bucket.checkAndEpoch[i] & ~kEpochMask) == checkBits) {
             return true;
         }
     }
@@ -162,9 +178,10 @@ bool TranspositionTable::Contains(std::uint64_t hash, std::uint64_t check) const
 void TranspositionTable::MarkLost(std::uint64_t hash, std::uint64_t check) {
     Bucket& bucket = buckets_[hash & mask_];
     const std::uint64_t seen = (check & ~kEpochMask) | epoch_;
-    for (Entry& entry : bucket.entries) {
-        if (entry.hash == hash && entry.checkAndEpoch == seen) {
-            entry.checkAndEpoch = (check & ~kEpochMask) | lostEpoch_;
+    const auto tag = static_cast<std::uint32_t>(hash >> startBits_);
+    for (int i = 0; i < kWays; ++i) {
+        if (bucket.tag[i] == tag && bucket.checkAndEpoch[i] == seen) {
+            bucket.checkAndEpoch[i] = (check & ~kEpochMask) | lostEpoch_;
             ++lost_;
             return;
         }

@@ -8,14 +8,16 @@ namespace solver {
 // A set of the states the searches of one position have reached, keyed by a 64-bit hash and checked with a
 // second, independent one. A state is either seen by the current search or proven lost by any search of the
 // position. Starting a new search costs nothing: entries of older ones count as empty. The table starts
-// small for every position and doubles when half full, so an easy position touches little memory.
+// small for every position and doubles when half full, so an easy position touches little memory. Each
+// probe reads one cache line of five states, 12 bytes each: what the table costs is mostly waiting for
+// those lines, so the fewer of them a search needs, the better.
 class TranspositionTable {
 public:
     // What Insert found.
     enum class Probe : std::uint8_t { added, seen, lost };
 
-    // Starts each position with 4 << startBucketBits states (16 bytes each) and grows to at most
-    // 4 << maxBucketBits; only the memory in use is touched.
+    // Starts each position with 5 << startBucketBits states (a 64-byte line holds five) and grows to at most
+    // 5 << maxBucketBits; only the memory in use is touched.
     static constexpr int kStartBits = 10; // 64 KB: the median position of either draw mode needs about that
     explicit TranspositionTable(int maxBucketBits, int startBucketBits = kStartBits);
     ~TranspositionTable();
@@ -46,16 +48,18 @@ public:
     void MarkLost(std::uint64_t hash, std::uint64_t check);
 
     // States the table holds room for now.
-    std::size_t Capacity() const { return (mask_ + 1) * 4; }
+    std::size_t Capacity() const { return (mask_ + 1) * kWays; }
 
 private:
-    struct Entry {
-        std::uint64_t hash;
-        std::uint64_t checkAndEpoch;
-    };
+    static constexpr int kWays = 5;
+    // The bucket's place already gives the hash's low bits, so an entry keeps 32 bits of the hash from the
+    // first size's index bits up (the bits that decide where it goes when the table grows), and the check's
+    // top 48 bits beside the search's mark.
     struct alignas(64) Bucket {
-        Entry entries[4];
+        std::uint64_t checkAndEpoch[kWays];
+        std::uint32_t tag[kWays];
     };
+    static_assert(sizeof(Bucket) == 64);
 
     std::uint64_t FreshEpoch();
     void Wipe();

@@ -25,6 +25,28 @@ TEST(TranspositionTableTest, LossesLastThroughEverySearchOfAPosition) {
     }
 }
 
+// An entry keeps only part of its hash: states in one bucket with one check are still told apart by the
+// hash bits above the index, and states of one hash by their check.
+TEST(TranspositionTableTest, StatesOfOneBucketAreToldApartByTheirOtherBits) {
+    TranspositionTable table(20);
+    table.Clear();
+    constexpr std::uint64_t kHash = 0x0123456789abcdefULL;
+    constexpr std::uint64_t kCheck = 0xfedcba9876543210ULL;
+    const std::uint64_t states[][2] = {
+        {kHash, kCheck},
+        {kHash ^ std::uint64_t{1} << 40, kCheck}, // the hash above the index bits the table has now
+        {kHash ^ std::uint64_t{1} << 12, kCheck}, // an index bit of a table grown twice
+        {kHash, kCheck ^ std::uint64_t{1} << 63}, // the check's top bit
+        {kHash, kCheck ^ std::uint64_t{1} << 16}, // the check's lowest bit kept
+    };
+    for (const auto& state : states) {
+        EXPECT_EQ(table.Insert(state[0], state[1]), TranspositionTable::Probe::added) << std::hex << state[0];
+    }
+    for (const auto& state : states) {
+        EXPECT_EQ(table.Insert(state[0], state[1]), TranspositionTable::Probe::seen) << std::hex << state[0];
+    }
+}
+
 TEST(TranspositionTableTest, ANewPositionForgetsEverything) {
     TranspositionTable table(4);
     table.Clear();

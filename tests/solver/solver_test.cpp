@@ -176,38 +176,57 @@ TEST(SolverTest, APausedSearchCarriesOnWhereItStopped) {
     EXPECT_GE(longOnes, 2); // decided only after many slices
 }
 
+// What a pruning rule does on reduced deals (ace to 4 up): the search is run with it and again with it off.
+struct RuleEffect {
+    int lost = 0;
+    int won = 0;
+    std::uint64_t statesWith = 0; // of the lost deals
+    std::uint64_t statesWithout = 0;
+};
+
+// Both runs must reach the same verdict on every deal they decide, and every win found with the rule must
+// replay under the rules.
+RuleEffect CompareWithRuleOff(int draw, std::uint64_t deals, void (*turnOff)(solver::Search::Limits&)) {
+    solver::TranspositionTable table(18);
+    const solver::DealGenerator generator(20261222);
+    RuleEffect effect;
+    for (std::uint64_t i = 0; i < deals; ++i) {
+        const Position position = generator.MakeReduced(i, 4, draw);
+        solver::Search::Limits limits;
+        limits.maxStates = 400'000;
+        limits.testDeadEnd = false;
+        table.Clear(2);
+        solver::Search search(table);
+        const auto with = search.Run(position, limits);
+        turnOff(limits);
+        const auto without = search.Run(position, limits);
+        if (with.verdict == Verdict::unknown || without.verdict == Verdict::unknown) {
+            continue;
+        }
+        EXPECT_EQ(with.verdict, without.verdict) << "draw " << draw << ", reduced deal " << i;
+        if (with.verdict == Verdict::won) {
+            ++effect.won;
+            EXPECT_TRUE(solver::MoveChecker::Wins(position, with.moves))
+                << "draw " << draw << ", reduced deal " << i;
+        } else {
+            ++effect.lost;
+            effect.statesWith += with.states;
+            effect.statesWithout += without.states;
+        }
+    }
+    return effect;
+}
+
 // The search that proves losses does not try again, after a move, a move that commutes with it and was
 // tried before it; one that marks losses tries every move. Both must reach the same verdicts, the first
 // in fewer states.
 TEST(SolverTest, SkippingCommutingMovesKeepsEveryVerdict) {
-    solver::TranspositionTable table(18);
-    const solver::DealGenerator generator(20261222);
     for (const int draw : {1, 3}) {
-        std::uint64_t skipping = 0;
-        std::uint64_t trying = 0;
-        int decided = 0;
-        for (std::uint64_t i = 0; i < 60 / static_cast<std::uint64_t>(kScale); ++i) {
-            const Position position = generator.MakeReduced(i, 4, draw);
-            solver::Search::Limits limits;
-            limits.maxStates = 400'000;
-            limits.testDeadEnd = false;
-            table.Clear(2);
-            solver::Search search(table);
-            const auto skipped = search.Run(position, limits);
-            limits.markLosses = true;
-            const auto tried = search.Run(position, limits);
-            if (skipped.verdict == Verdict::unknown || tried.verdict == Verdict::unknown) {
-                continue;
-            }
-            EXPECT_EQ(skipped.verdict, tried.verdict) << "draw " << draw << ", reduced deal " << i;
-            if (skipped.verdict == Verdict::lost) {
-                ++decided;
-                skipping += skipped.states;
-                trying += tried.states;
-            }
-        }
-        EXPECT_GE(decided, 5 / kScale) << "draw " << draw;
-        EXPECT_LT(skipping, trying) << "draw " << draw;
+        const RuleEffect effect =
+            CompareWithRuleOff(draw, 60 / static_cast<std::uint64_t>(kScale),
+                               [](solver::Search::Limits& limits) { limits.markLosses = true; });
+        EXPECT_GE(effect.lost, 5 / kScale) << "draw " << draw;
+        EXPECT_LT(effect.statesWith, effect.statesWithout) << "draw " << draw;
     }
 }
 
@@ -216,43 +235,14 @@ TEST(SolverTest, SkippingCommutingMovesKeepsEveryVerdict) {
 // the rule off it tries every move. The verdicts must agree, the losses be proven in fewer states, and every
 // win still replay.
 TEST(SolverTest, PlayingCardsUpThatCanComeBackKeepsEveryVerdict) {
-    solver::TranspositionTable table(18);
-    const solver::DealGenerator generator(20261222);
     for (const int draw : {1, 3}) {
-        std::uint64_t skipping = 0;
-        std::uint64_t searching = 0;
-        int lost = 0;
-        int won = 0;
         // All 60 even under the sanitizer (a few seconds there): the first few lost deals are too small to
         // show the difference in draw one.
-        for (std::uint64_t i = 0; i < 60; ++i) {
-            const Position position = generator.MakeReduced(i, 4, draw);
-            solver::Search::Limits limits;
-            limits.maxStates = 400'000;
-            limits.testDeadEnd = false;
-            table.Clear(1);
-            solver::Search search(table);
-            const auto skipped = search.Run(position, limits);
-            limits.upFirst = false;
-            table.Clear(1);
-            const auto searched = search.Run(position, limits);
-            if (skipped.verdict == Verdict::unknown || searched.verdict == Verdict::unknown) {
-                continue;
-            }
-            EXPECT_EQ(skipped.verdict, searched.verdict) << "draw " << draw << ", reduced deal " << i;
-            if (skipped.verdict == Verdict::won) {
-                ++won;
-                EXPECT_TRUE(solver::MoveChecker::Wins(position, skipped.moves))
-                    << "draw " << draw << ", reduced deal " << i;
-            } else {
-                ++lost;
-                skipping += skipped.states;
-                searching += searched.states;
-            }
-        }
-        EXPECT_GE(lost, 5) << "draw " << draw;
-        EXPECT_GE(won, 5) << "draw " << draw;
-        EXPECT_LT(skipping, searching) << "draw " << draw;
+        const RuleEffect effect =
+            CompareWithRuleOff(draw, 60, [](solver::Search::Limits& limits) { limits.upFirst = false; });
+        EXPECT_GE(effect.lost, 5) << "draw " << draw;
+        EXPECT_GE(effect.won, 5) << "draw " << draw;
+        EXPECT_LT(effect.statesWith, effect.statesWithout) << "draw " << draw;
     }
 }
 

@@ -68,6 +68,9 @@ public:
     virtual std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
                                                  const std::string& name) = 0;
     virtual bool IsHeadless() const = 0;
+    // The order of pixels this backend draws pictures from without converting them: the atlases, drawn
+    // most, are decoded in it.
+    virtual PixelOrder DrawnPixelOrder() const { return PixelOrder::rgba; }
     // The sound output; silent (but working) when the machine has no sound device.
     virtual AudioDevice& Audio() = 0;
     // White text on transparent pixels at a font size in pixels (the quad's colour tints it); nullptr for

@@ -66,6 +66,63 @@ TEST(ResourcesTest, TheNamedAtlasesDecodeFirstThenTheSmallest) {
     fs::remove_all(data);
 }
 
+// Decodes every picture as two by two pixels of red 1 green 2 blue 3 alpha 4, for a backend that draws
+// from BGRA.
+class BgraBackend : public platform::HeadlessBackend {
+public:
+    std::shared_ptr<platform::Texture> DecodeImage(std::span<const std::uint8_t> /*bytes*/,
+                                                   const std::string& name) override {
+        return std::make_shared<platform::Texture>(2, 2, Pixel({1, 2, 3, 4}, 4), name);
+    }
+    platform::PixelOrder DrawnPixelOrder() const override { return platform::PixelOrder::bgra; }
+    static std::vector<std::uint8_t> Pixel(const std::vector<std::uint8_t>& bytes, int count) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < count; ++i) {
+            pixels.insert(pixels.end(), bytes.begin(), bytes.end());
+        }
+        return pixels;
+    }
+};
+
+// The atlases, drawn most, come in the order the backend draws from, halved or decoded whole again for a
+// grown window too; other pictures (read for thumbnails as well) stay RGBA.
+TEST(ResourcesTest, AtlasesAreDecodedInTheOrderTheBackendDrawsFrom) {
+    const fs::path data = fs::temp_directory_path() / ("resources-pixel-order-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "Atlas");
+    fs::create_directories(data / "Textures");
+    std::ofstream(data / "Atlas" / "Cards.json")
+        << R"({"name":"Cards","width":2,"height":2,"pixelsPerUnit":2,"sprites":[{"name":"Dot","x":0,"y":0,"w":2,"h":2}]})";
+    std::ofstream(data / "Atlas" / "Cards.png", std::ios::binary) << "x";
+    std::ofstream(data / "Textures" / "Backdrop.png", std::ios::binary) << "x";
+    const auto bytes = [](const std::shared_ptr<const platform::Texture>& texture) {
+        return std::vector<std::uint8_t>(texture->Pixels().begin(), texture->Pixels().end());
+    };
+    BgraBackend backend;
+    for (const float drawn : {0.0f, 1.0f}) {
+        platform::Resources resources;
+        ASSERT_EQ(resources.LoadArt(data.string(), backend, {}, drawn), 1);
+        const auto atlas = resources.AtlasOf("Dot")->GetTexture();
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_EQ(atlas->Order(), platform::PixelOrder::bgra) << drawn;
+        EXPECT_EQ(bytes(atlas), BgraBackend::Pixel({3, 2, 1, 4}, atlas->Width() * atlas->Height())) << drawn;
+        const auto picture = resources.LoadTexture("Textures/Backdrop");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Order(), platform::PixelOrder::rgba) << drawn;
+        if (drawn > 0) {
+            ASSERT_EQ(atlas->Width(), 1);
+            resources.DrawnAt(2);
+            for (int i = 0; i < 1000 && !atlas->GrownReady(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            ASSERT_TRUE(atlas->TakeGrown());
+            EXPECT_EQ(atlas->Order(), platform::PixelOrder::bgra);
+            EXPECT_EQ(bytes(atlas), BgraBackend::Pixel({3, 2, 1, 4}, 4)) << "grown";
+        }
+    }
+    fs::remove_all(data);
+}
+
 } // namespace
 
 namespace {

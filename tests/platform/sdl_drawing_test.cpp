@@ -343,4 +343,50 @@ TEST_F(SdlDrawingTest, AHalvedPictureDecodedWholeIsDrawnFromItsWholePixels) {
     EXPECT_FALSE(window.drawing->PicturesRestored());
 }
 
+// A picture kept in the renderer's own layout is blitted straight from its pixels wherever it is drawn
+// upright at its own size, with no copy, and shows what a copy of it would: at fractions of a pixel,
+// tinted, clipped, partly off the window, after a move; a turned or scaled region still gets its copy.
+TEST_F(SdlDrawingTest, APictureInTheRenderersLayoutIsDrawnFromItsOwnPixelsAsACopyWouldBe) {
+    ASSERT_TRUE(context_.Ok());
+    const auto list = [](const std::shared_ptr<Texture>& card, bool turnedAndScaled) {
+        DrawList l;
+        l.clearColor = {0.1f, 0.3f, 0.2f, 1};
+        l.items.push_back({card, {0, 0, 30, 40}, {10, 10, 30, 40}, 0, Color{}});
+        l.items.push_back({card, {10, 0, 20, 40}, {20.6f, 30.4f, 20, 40}, 0, Color{1, 0.5f, 0.5f, 0.6f}});
+        l.items.push_back({card, {0, 0, 30, 40}, {-8.5f, 100, 30, 40}, 0, Color{}});
+        DrawItem clipped{card, {0, 0, 30, 40}, {60, 10, 30, 40}, 0, Color{}};
+        clipped.clipped = true;
+        clipped.clip = {65, 0, 40, 30};
+        l.items.push_back(clipped);
+        if (turnedAndScaled) {
+            l.items.push_back({card, {0, 0, 30, 40}, {50, 70, 30, 40}, 25, Color{}});
+            l.items.push_back({card, {0, 0, 30, 40}, {60, 60, 45, 60}, 0, Color{}});
+        }
+        return l;
+    };
+    const auto rgba = RoundedCard(30, 40);
+    const auto bgra = RoundedCard(30, 40);
+    bgra->Reorder(platform::PixelOrder::bgra);
+    const auto move = [](DrawList& l) { l.items[1].target.x += 9.5f; };
+    for (const bool keeps : {false, true}) {
+        for (const bool turnedAndScaled : {false, true}) {
+            Canvas copies(keeps, SDL_PIXELFORMAT_RGB888);
+            copies.drawing->SetSkipsCovered(true);
+            Canvas views(keeps, SDL_PIXELFORMAT_RGB888);
+            views.drawing->SetSkipsCovered(true);
+            views.drawing->SetTarget(views.surface);
+            views.DrawChange(list(bgra, turnedAndScaled), move);
+            copies.DrawChange(list(rgba, turnedAndScaled), move);
+            const char* what = turnedAndScaled ? "with a turned and a scaled copy" : "views only";
+            EXPECT_EQ(views.Pixels(), copies.Pixels()) << what << (keeps ? ", changed area" : "");
+            if (!keeps) {
+                // Drawn whole each time: the copies are those of the last frame. Views hold no pixels; the
+                // turned card and the scaled one (the part of it inside the window) are copies.
+                EXPECT_GT(copies.drawing->ScaledBytes(), 0u) << what;
+                EXPECT_EQ(views.drawing->ScaledBytes(), turnedAndScaled ? (30u * 40 + 36 * 60) * 4 : 0u) << what;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -73,6 +73,28 @@ TEST(TextureTest, APictureThatCannotBeDecodedAgainStaysWithoutPixels) {
     }
 }
 
+// Reordering trades each pixel's red and blue bytes in place, once: a second call for the same order
+// changes nothing, and going back restores the picture.
+TEST(TextureTest, ReorderingSwapsRedAndBlueOnceInPlace) {
+    Texture picture(2, 1, std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}, "picture");
+    const std::uint8_t* before = picture.Pixels().data();
+    EXPECT_EQ(picture.Order(), platform::PixelOrder::rgba);
+    picture.Reorder(platform::PixelOrder::bgra);
+    picture.Reorder(platform::PixelOrder::bgra);
+    EXPECT_EQ(picture.Order(), platform::PixelOrder::bgra);
+    EXPECT_EQ(std::vector<std::uint8_t>(picture.Pixels().begin(), picture.Pixels().end()),
+              (std::vector<std::uint8_t>{3, 2, 1, 4, 7, 6, 5, 8}));
+    EXPECT_EQ(picture.Pixels().data(), before) << "no second buffer";
+    EXPECT_EQ(picture.Halved()->Order(), platform::PixelOrder::bgra) << "a half keeps the order";
+    picture.Reorder(platform::PixelOrder::rgba);
+    EXPECT_EQ(std::vector<std::uint8_t>(picture.Pixels().begin(), picture.Pixels().end()),
+              (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+} // namespace
+
+namespace {
+
 // Halving keeps what a window drawing the picture at half size would show: the mean of each two by two,
 // whose transparent pixels lend it no colour.
 TEST(TextureTest, HalvingAveragesEachTwoByTwoWithColoursWeightedByAlpha) {

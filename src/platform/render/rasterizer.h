@@ -27,6 +27,8 @@ public:
     virtual bool SavePng(const std::string& path, const DrawList& list, int width, int height) = 0;
     // Decodes a picture; nullptr for data that is not one or exceeds the size limits.
     virtual std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const std::string& name) = 0;
+    // The order of pixels it draws pictures from without converting them (Texture::Reorder).
+    virtual PixelOrder DrawnPixelOrder() const { return PixelOrder::rgba; }
     // White text on transparent pixels (straight alpha) at a font size in pixels, one line; nullptr for
     // empty text or when no font can be used.
     virtual std::shared_ptr<Texture> RenderText(const std::string& /*utf8*/, int /*pixelSize*/,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace platform {
 
@@ -56,7 +57,22 @@ std::shared_ptr<Texture> Texture::Halved() const {
     }
     auto half = std::make_shared<Texture>(width, height, std::move(to), name_);
     half->regionScale_ = regionScale_ / 2;
+    half->order_ = order_;
     return half;
+}
+
+void Texture::Reorder(PixelOrder order) {
+    if (order == order_) {
+        return;
+    }
+    if (rgba_) {
+        // The buffer was made writable by its decoder or vector; only its single owner's view is const.
+        auto* bytes = const_cast<std::uint8_t*>(rgba_.get());
+        for (std::size_t i = 0; i + 3 < bytes_; i += 4) {
+            std::swap(bytes[i], bytes[i + 2]);
+        }
+    }
+    order_ = order;
 }
 
 bool Texture::HasPixels() const {
@@ -89,6 +105,7 @@ bool Texture::TakeRestored() const {
     }
     rgba_ = decoded->rgba_;
     bytes_ = decoded->bytes_;
+    order_ = decoded->order_;
     return true;
 }
 
@@ -119,6 +136,7 @@ bool Texture::TakeGrown() const {
     width_ = whole->width_;
     height_ = whole->height_;
     regionScale_ = whole->regionScale_;
+    order_ = whole->order_;
     return true;
 }
 

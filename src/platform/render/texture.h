@@ -11,8 +11,13 @@
 
 namespace platform {
 
-// A picture in memory, straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
-// The backend keeps its own copy on the GPU in backendData.
+// The order of a pixel's four bytes in memory. A renderer that draws on the CPU blends from BGRA, so it blits
+// a picture kept in that order straight from its pixels instead of from a converted copy.
+enum class PixelOrder { rgba, bgra };
+
+// A picture in memory, straight (not premultiplied), 8 bits a channel, in the order Order() says (RGBA
+// unless the picture was reordered), rows top to bottom. The backend keeps its own copy on the GPU in
+// backendData.
 //
 // A picture that can be decoded again (one read from a file) may give its pixels back while a backend
 // draws it from copies of its own (a window-sized backdrop, kept scaled to the window); they are decoded
@@ -39,8 +44,13 @@ public:
     float RegionScale() const { return regionScale_; }
     // A picture of half the size (rounded up) whose every pixel stands for two by two of this one: their
     // mean alpha, and their colours weighted by alpha, so that a transparent neighbour darkens no edge.
-    // Regions are given for it as for this one.
+    // Regions are given for it as for this one, and its pixels come in the same order.
     std::shared_ptr<Texture> Halved() const;
+    PixelOrder Order() const { return order_; }
+    // Swaps the red and blue bytes of every pixel where order differs from the picture's: for the one
+    // owner of a freshly decoded picture, before anyone else reads it (the pixels change in place, so the
+    // picture is never held twice).
+    void Reorder(PixelOrder order);
 
     // Makes the picture one that may give its pixels back, decoded again by redecode when needed.
     void SetRedecode(Redecode redecode) { redecode_ = std::move(redecode); }
@@ -78,6 +88,7 @@ private:
     mutable std::size_t bytes_ = 0;
     std::string name_;
     mutable float regionScale_ = 1;
+    mutable PixelOrder order_ = PixelOrder::rgba;
     mutable Redecode redecode_;
     mutable std::shared_future<std::shared_ptr<const Texture>> restoring_;
     mutable Redecode whole_;

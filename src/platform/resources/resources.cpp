@@ -68,17 +68,21 @@ std::shared_ptr<const Texture> Resources::LoadTexture(const std::string& path) c
     return texture;
 }
 
-SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string name, bool halved) {
+SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string name, bool halved,
+                                                   PixelOrder order) {
     Backend* decoder = decoder_;
     std::weak_ptr<DecodeQueue> queue = decodeQueue_;
-    return decodeQueue_->Add([decoder, queue, file = std::move(file), name = std::move(name), halved] {
+    return decodeQueue_->Add([decoder, queue, file = std::move(file), name = std::move(name), halved, order] {
         std::shared_ptr<Texture> decoded = decoder->DecodeImage(ReadBytes(file), name);
         if (halved && decoded) {
             // The whole picture goes as soon as its half exists; a window grown larger decodes it again.
             if (std::shared_ptr<Texture> half = decoded->Halved()) {
-                half->SetWhole(Redecoder(file, name, decoder, queue));
+                half->SetWhole(Redecoder(file, name, decoder, queue, order));
                 decoded = std::move(half);
             }
+        }
+        if (decoded) {
+            decoded->Reorder(order);
         }
         return std::shared_ptr<const Texture>(std::move(decoded));
     });
@@ -109,8 +113,8 @@ void Resources::MakeRedecodable(Texture& texture, const std::string& file, Backe
 }
 
 Texture::Redecode Resources::Redecoder(const std::string& file, const std::string& name, Backend* decoder,
-                                       std::weak_ptr<DecodeQueue> queue) {
-    return [decoder, queue, file, name] {
+                                       std::weak_ptr<DecodeQueue> queue, PixelOrder order) {
+    return [decoder, queue, file, name, order] {
         const std::shared_ptr<DecodeQueue> alive = queue.lock();
         if (!alive) {
             // The engine is going: nothing is drawn any more.
@@ -118,10 +122,13 @@ Texture::Redecode Resources::Redecoder(const std::string& file, const std::strin
             none.set_value(nullptr);
             return none.get_future().share();
         }
-        return alive->Add([decoder, file, name] {
-            std::shared_ptr<const Texture> again = decoder->DecodeImage(ReadBytes(file), name);
+        return alive->Add([decoder, file, name, order] {
+            std::shared_ptr<Texture> again = decoder->DecodeImage(ReadBytes(file), name);
+            if (again) {
+                again->Reorder(order);
+            }
             decoder->Wake();
-            return again;
+            return std::shared_ptr<const Texture>(std::move(again));
         });
     };
 }
@@ -187,6 +194,8 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const st
     namespace fs = std::filesystem;
     decoder_ = &backend;
     drawnPixelsPerUnit_ = drawnPixelsPerUnit;
+    // Atlases are drawn from most, often at their own size: kept in the order the backend draws from.
+    const PixelOrder pixelOrder = backend.DrawnPixelOrder();
     int loaded = 0;
     std::error_code ec;
     const fs::path atlasFolder = fs::path(dataFolder) / "Atlas";
@@ -213,7 +222,7 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const st
         const auto index = ReadBytes(path.string());
         auto atlas = SpriteAtlas::FromJson(std::string(index.begin(), index.end()), [&](float artPixelsPerUnit) {
             const bool halved = drawnPixelsPerUnit > 0 && artPixelsPerUnit >= 2 * drawnPixelsPerUnit;
-            return DecodeLater(picture.string(), picture.string(), halved);
+            return DecodeLater(picture.string(), picture.string(), halved, pixelOrder);
         });
         if (!atlas) {
             Log::Warning("atlas " + path.string() + " could not be loaded");

@@ -71,16 +71,17 @@ public:
     bool GrowthPending() const { return growthPending_; }
 
 private:
-    // Reads and decodes a picture file on the decode thread, at half size when halved.
-    SpriteAtlas::PendingTexture DecodeLater(std::string file, std::string name, bool halved = false);
+    // Reads and decodes a picture file on the decode thread, at half size when halved, its pixels in order.
+    SpriteAtlas::PendingTexture DecodeLater(std::string file, std::string name, bool halved = false,
+                                            PixelOrder order = PixelOrder::rgba);
     // Lets a picture read from file give its pixels back, to be decoded again on the decode thread (which
     // then wakes the engine, so that the picture is drawn as soon as it is back).
     void MakeRedecodable(Texture& texture, const std::string& file) const;
     static void MakeRedecodable(Texture& texture, const std::string& file, Backend* decoder,
                                 std::weak_ptr<DecodeQueue> queue);
-    // Decodes the file whole again on the decode thread, which then wakes the engine.
+    // Decodes the file whole again on the decode thread, its pixels in order, which then wakes the engine.
     static Texture::Redecode Redecoder(const std::string& file, const std::string& name, Backend* decoder,
-                                       std::weak_ptr<DecodeQueue> queue);
+                                       std::weak_ptr<DecodeQueue> queue, PixelOrder order = PixelOrder::rgba);
 
     std::map<std::string, Builder> templates_;
     mutable std::map<std::string, std::shared_ptr<const Texture>> textures_;

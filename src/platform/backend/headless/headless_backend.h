@@ -33,6 +33,10 @@ public:
     std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
                                          const std::string& name) override;
     bool IsHeadless() const override { return true; }
+    // The rasterizer's, so that screenshots draw pictures as a window would.
+    PixelOrder DrawnPixelOrder() const override {
+        return rasterizer_ ? rasterizer_->DrawnPixelOrder() : PixelOrder::rgba;
+    }
     AudioDevice& Audio() override { return audio_; }
     // Text goes through the rasterizer; without one it measures by estimate and draws nothing.
     std::shared_ptr<Texture> RenderText(const std::string& utf8, int pixelSize, bool bold) override;

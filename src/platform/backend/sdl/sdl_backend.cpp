@@ -530,6 +530,10 @@ bool SdlBackend::SaveScreenshot(const std::string& path, const DrawList& list) {
     return rasterizer_.SavePng(path, list, drawableSize_.width, drawableSize_.height);
 }
 
+PixelOrder SdlBackend::DrawnPixelOrder() const {
+    return drawing_ && drawing_->DrawsOnCpu() ? rasterizer_.DrawnPixelOrder() : PixelOrder::rgba;
+}
+
 std::shared_ptr<Texture> SdlBackend::DecodeImage(std::span<const std::uint8_t> bytes,
                                                  const std::string& name) {
     return rasterizer_.Decode(bytes, name);

@@ -84,6 +84,8 @@ public:
                                          const std::string& name) override;
     // Always false: this backend has a real window and real time.
     bool IsHeadless() const override { return false; }
+    // BGRA for a window drawn on the CPU (a GPU takes RGBA as well as any).
+    PixelOrder DrawnPixelOrder() const override;
     // A fixed pool of voices mixed on SDL's audio output; silent when no device opened.
     AudioDevice& Audio() override { return audio_; }
     // Text through the rasterizer's fonts and cache.

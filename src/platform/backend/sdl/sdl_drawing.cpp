@@ -80,6 +80,7 @@ SdlDrawing::SdlDrawing(SDL_Renderer* renderer) : renderer_(renderer), life_(std:
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         scaled_ = std::make_unique<SdlScaledCache>(renderer_);
+        window_ = SDL_RenderGetWindow(renderer_);
     }
 }
 
@@ -99,6 +100,10 @@ bool SdlDrawing::PicturesRestored() const {
 
 void SdlDrawing::Draw(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    if (window_ != nullptr) {
+        // The one the renderer draws on; a resized window has a new one.
+        target_ = SDL_GetWindowSurface(window_);
+    }
     // A picture back from its decoder replaces its stand-in wherever it shows.
     if (std::erase_if(restoring_, [](const auto& texture) {
             return texture->HasPixels() || !texture->CanRelease();
@@ -415,12 +420,38 @@ std::optional<SDL_Rect> SdlDrawing::CoverOf(const DrawItem& item) {
 }
 
 void SdlDrawing::BlitCpu(const DrawItem& item, const CpuBlit& blit) {
+    if (blit.copy->view != nullptr) {
+        BlitView(item, blit);
+        return;
+    }
     SDL_Texture* copy = blit.copy->texture;
     const SDL_Color color = ToSdl(item.color);
     SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(copy, color.a);
     SDL_RenderCopyExF(renderer_, copy, blit.standIn ? &blit.part : nullptr, &blit.to, item.rotationDegrees,
                       nullptr, SDL_FLIP_NONE);
+}
+
+void SdlDrawing::BlitView(const DrawItem& item, const CpuBlit& blit) {
+    SDL_Surface* view = blit.copy->view;
+    const SDL_Color color = ToSdl(item.color);
+    SDL_SetSurfaceColorMod(view, color.r, color.g, color.b);
+    SDL_SetSurfaceAlphaMod(view, color.a);
+    // What the renderer holds queued is drawn first. The view then goes where the renderer would put a
+    // texture (at the whole pixels its target truncates to, inside the clip), and the surface's own clip
+    // is left as the renderer set it.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, outputWidth_, outputHeight_};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+    }
+    SDL_Rect saved{0, 0, 0, 0};
+    SDL_GetClipRect(target_, &saved);
+    SDL_SetClipRect(target_, &clip);
+    SDL_Rect to{static_cast<int>(blit.to.x), static_cast<int>(blit.to.y), static_cast<int>(blit.to.w),
+                static_cast<int>(blit.to.h)};
+    SDL_BlitSurface(view, nullptr, target_, &to);
+    SDL_SetClipRect(target_, &saved);
 }
 
 std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) {
@@ -467,7 +498,8 @@ std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) 
         }
         return StandIn(item.texture, from, to);
     }
-    const SdlScaledCache::Copy* copy = scaled_->Get(item.texture, from, width, height);
+    const SdlScaledCache::Copy* copy =
+        scaled_->Get(item.texture, from, width, height, target_ != nullptr && IsUpright(item.rotationDegrees));
     if (copy == nullptr) {
         return std::nullopt;
     }
@@ -535,16 +567,28 @@ SDL_Texture* SdlDrawing::Upload(const std::shared_ptr<const Texture>& shared) {
         Log::Warning("texture '" + texture.Name() + "' has no pixels or too few for its size; not drawn");
         return nullptr;
     }
+    // Always RGBA: the software renderer blends each layout with its own blitter, and the pixels this path
+    // draws stay those of an RGBA picture when a picture comes reordered.
+    const bool reordered = texture.Order() != PixelOrder::rgba;
     SDL_Texture* sdlTexture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                          reordered ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (sdlTexture == nullptr) {
         Log::Warning("texture '" + texture.Name() + "' could not be uploaded: " + SDL_GetError());
         return nullptr;
     }
-    if (SDL_UpdateTexture(sdlTexture, nullptr, texture.Pixels().data(), width * 4) != 0) {
+    void* locked = nullptr;
+    int pitch = 0;
+    if (reordered ? SDL_LockTexture(sdlTexture, nullptr, &locked, &pitch) != 0 ||
+                        SDL_ConvertPixels(width, height, SdlScaledCache::FormatOf(texture), texture.Pixels().data(),
+                                          width * 4, SDL_PIXELFORMAT_RGBA32, locked, pitch) != 0
+                  : SDL_UpdateTexture(sdlTexture, nullptr, texture.Pixels().data(), width * 4) != 0) {
         Log::Warning("texture '" + texture.Name() + "' could not be filled: " + SDL_GetError());
         SDL_DestroyTexture(sdlTexture);
         return nullptr;
+    }
+    if (reordered) {
+        SDL_UnlockTexture(sdlTexture);
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);

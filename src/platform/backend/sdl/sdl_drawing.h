@@ -43,6 +43,10 @@ public:
     // its scaled copy is made; a copy it then lacks (the window was resized) is decoded on a
     // worker while the nearest copy, scaled, stands in for it, so no frame waits for a decoder.
     void SetReleasesPictures(bool releases) { releasesPictures_ = releases; }
+    // For a renderer that draws on the CPU into a surface of the caller's (off screen): that surface, onto
+    // which pictures in the renderer's layout drawn upright at their own size are blitted straight from
+    // their pixels, with no copy. A window's surface is found without it.
+    void SetTarget(SDL_Surface* surface) { target_ = surface; }
     // Whether a picture that stood in for another is back, or one drawn from fewer pixels than its art has
     // is decoded whole: the last list is then to be drawn again.
     bool PicturesRestored() const;
@@ -55,6 +59,8 @@ public:
     bool DrawsOnCpu() const { return scaled_ != nullptr; }
     // How many scaled copies are kept (0 off the CPU).
     std::size_t ScaledCopies() const { return scaled_ ? scaled_->Copies() : 0; }
+    // The bytes of the pixels they hold (a view of a picture's own pixels holds none).
+    std::size_t ScaledBytes() const { return scaled_ ? scaled_->Bytes() : 0; }
     // The output pixels the last Draw drew (all of them after a whole redraw; none when nothing changed):
     // all that a window drawn on the CPU needs to send to the screen.
     const std::vector<SDL_Rect>& DrawnAreas() const { return drawnAreas_; }
@@ -85,6 +91,8 @@ private:
     // The nearest copy of a picture whose pixels are being decoded again, drawn scaled meanwhile.
     CpuBlit StandIn(const std::shared_ptr<const Texture>& texture, const SDL_Rect& from, const SDL_FRect& to);
     void BlitCpu(const DrawItem& item, const CpuBlit& blit);
+    // Blits a view of a picture's pixels onto the target as the renderer would blit a texture there.
+    void BlitView(const DrawItem& item, const CpuBlit& blit);
     // The window pixels a later item surely replaces, when it is an opaque picture drawn as it is.
     std::optional<SDL_Rect> CoverOf(const DrawItem& item);
     // Splits what an item would draw (seen) into the pieces no later cover hides, into pieces_; returns
@@ -97,6 +105,9 @@ private:
     void NoteGrowing(const std::shared_ptr<const Texture>& texture);
 
     SDL_Renderer* renderer_;
+    // The window the renderer draws into, if any, and the surface it draws on (when known).
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* target_ = nullptr;
     // Set for a renderer that draws on the CPU, which scales pictures slowly.
     std::unique_ptr<SdlScaledCache> scaled_;
     int outputWidth_ = 0;

@@ -137,6 +137,7 @@ bool SdlRasterizer::SavePng(const std::string& path, const DrawList& list, int w
     }
     // The drawing (and with it the renderer) must go before the surface it draws into.
     SdlDrawing drawing(renderer);
+    drawing.SetTarget(surface.get());
     drawing.Draw(list);
     SDL_RenderFlush(renderer);
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
@@ -144,6 +145,10 @@ bool SdlRasterizer::SavePng(const std::string& path, const DrawList& list, int w
         return false;
     }
     return true;
+}
+
+PixelOrder SdlRasterizer::DrawnPixelOrder() const {
+    return SDL_PIXELFORMAT_ARGB8888 == SDL_PIXELFORMAT_BGRA32 ? PixelOrder::bgra : PixelOrder::rgba;
 }
 
 std::shared_ptr<Texture> SdlRasterizer::Decode(std::span<const std::uint8_t> bytes, const std::string& name) {

@@ -28,6 +28,9 @@ public:
     bool SavePng(const std::string& path, const DrawList& list, int width, int height) override;
     // Decodes a picture into straight RGBA; nullptr (with a log line) for data that is not one or too large.
     std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const std::string& name) override;
+    // SDL's software renderer blends from its first layout, ARGB8888: BGRA in memory on a little-endian
+    // machine.
+    PixelOrder DrawnPixelOrder() const override;
     // One line of white text, cached; nullptr for empty text or without fonts.
     std::shared_ptr<Texture> RenderText(const std::string& utf8, int pixelSize, bool bold) override {
         return text_.Render(utf8, pixelSize, bold);

@@ -40,13 +40,16 @@ SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlScaledCache::~SdlScaledCache() {
     for (auto& [key, entry] : entries_) {
-        SDL_DestroyTexture(entry.copy.texture);
+        if (entry.copy.texture != nullptr) {
+            SDL_DestroyTexture(entry.copy.texture);
+        }
+        SDL_FreeSurface(entry.copy.view);
     }
 }
 
 const SdlScaledCache::Copy* SdlScaledCache::Find(const std::shared_ptr<const Texture>& texture,
-                                                  const SDL_Rect& source, int width, int height) {
-    const Key key{texture.get(), texture->Width(), source.x, source.y, source.w, source.h, width, height};
+                                                  const SDL_Rect& source, int width, int height, bool view) {
+    const Key key{texture.get(), texture->Width(), source.x, source.y, source.w, source.h, width, height, view};
     auto it = entries_.find(key);
     // A texture freed and another made at the same address must not find the old copy.
     if (it != entries_.end() && it->second.owner.lock() != texture) {
@@ -67,14 +70,15 @@ SdlScaledCache::Holder SdlScaledCache::Nearest(const Texture& texture, const SDL
     Holder best;
     std::int64_t bestUsed = -1;
     // The copies of one texture lie together in the map, which is ordered by the texture first.
-    const Key first{&texture, texture.Width(), INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    const Key first{&texture, texture.Width(), INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, false};
     for (auto it = entries_.lower_bound(first);
          it != entries_.end() && std::get<0>(it->first) == &texture && std::get<1>(it->first) == texture.Width();
          ++it) {
-        const auto& [owner, pictureWidth, x, y, w, h, width, height] = it->first;
+        const auto& [owner, pictureWidth, x, y, w, h, width, height, view] = it->first;
         const SDL_Rect region{x, y, w, h};
         SDL_Rect both{0, 0, 0, 0};
-        if (it->second.lastUsed > bestUsed && SDL_IntersectRect(&region, &source, &both)) {
+        // A view needs the pixels it stands in for, so only copies are ever near.
+        if (!view && it->second.lastUsed > bestUsed && SDL_IntersectRect(&region, &source, &both)) {
             best = {&it->second.copy, region, width, height};
             bestUsed = it->second.lastUsed;
         }
@@ -83,14 +87,17 @@ SdlScaledCache::Holder SdlScaledCache::Nearest(const Texture& texture, const SDL
 }
 
 const SdlScaledCache::Copy* SdlScaledCache::Get(const std::shared_ptr<const Texture>& texture, const SDL_Rect& source,
-                                 int width, int height) {
+                                 int width, int height, bool upright) {
     if (width <= 0 || height <= 0 || std::int64_t{width} * height > kMaxPixels || source.w <= 0 ||
         source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > texture->Width() ||
         source.y + source.h > texture->Height()) {
         // The general path draws what is not copied here.
         return nullptr;
     }
-    if (const Copy* found = Find(texture, source, width, height)) {
+    // A picture that may give its pixels back keeps its copies instead: a view would lose them with it.
+    const bool view = upright && source.w == width && source.h == height && FormatOf(*texture) == format_ &&
+                      !texture->CanRelease();
+    if (const Copy* found = Find(texture, source, width, height, view)) {
         return found;
     }
     if (texture->Pixels().size() <
@@ -98,12 +105,13 @@ const SdlScaledCache::Copy* SdlScaledCache::Get(const std::shared_ptr<const Text
         // The general path warns about a damaged texture.
         return nullptr;
     }
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    const Copy copy = MakeCopy(*texture, source, width, height);
-    if (copy.texture == nullptr) {
+    const std::size_t bytes =
+        view ? 0 : static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const Copy copy = view ? MakeView(*texture, source) : MakeCopy(*texture, source, width, height);
+    if (copy.texture == nullptr && copy.view == nullptr) {
         return nullptr;
     }
-    const Key key{texture.get(), texture->Width(), source.x, source.y, source.w, source.h, width, height};
+    const Key key{texture.get(), texture->Width(), source.x, source.y, source.w, source.h, width, height, view};
     Entry& entry = entries_[key] = Entry{texture, copy, frame_, 1, bytes};
     bytes_ += bytes;
     return &entry.copy;
@@ -181,24 +189,40 @@ SDL_Rect OpaqueBand(const SDL_Surface& surface) {
 } // namespace
 
 namespace {
-// Rewrites straight RGBA bytes, in place, as pixels of another 32-bit layout with eight bits a channel.
-void SwizzleFromRgba(void* pixels, int width, int height, int pitch, Uint32 format) {
+// Rewrites straight RGBA or BGRA bytes (from), in place, as pixels of another 32-bit layout with eight bits a
+// channel.
+void Reorder(void* pixels, int width, int height, int pitch, Uint32 from, Uint32 format) {
     const SDL_PixelFormat* layout = SDL_AllocFormat(format);
     if (layout == nullptr) {
         return;
     }
+    const int red = from == SDL_PIXELFORMAT_BGRA32 ? 2 : 0;
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
         for (int x = 0; x < width; ++x) {
             Uint8* at = row + static_cast<std::ptrdiff_t>(x) * 4;
-            const Uint32 pixel = Uint32{at[0]} << layout->Rshift | Uint32{at[1]} << layout->Gshift |
-                                 Uint32{at[2]} << layout->Bshift | Uint32{at[3]} << layout->Ashift;
+            const Uint32 pixel = Uint32{at[red]} << layout->Rshift | Uint32{at[1]} << layout->Gshift |
+                                 Uint32{at[2 - red]} << layout->Bshift | Uint32{at[3]} << layout->Ashift;
             std::memcpy(at, &pixel, 4);
         }
     }
     SDL_FreeFormat(const_cast<SDL_PixelFormat*>(layout));
 }
 } // namespace
+
+SdlScaledCache::Copy SdlScaledCache::MakeView(const Texture& texture, const SDL_Rect& source) const {
+    // The surface only reads the pixels: the blit draws from it and never into it.
+    auto* first = const_cast<std::uint8_t*>(texture.Pixels().data()) +
+                  (static_cast<std::size_t>(source.y) * static_cast<std::size_t>(texture.Width()) +
+                   static_cast<std::size_t>(source.x)) * 4;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(first, source.w, source.h, 32, texture.Width() * 4, format_);
+    if (view == nullptr) {
+        return {};
+    }
+    SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+    return {nullptr, OpaqueBand(*view), view};
+}
 
 SdlScaledCache::Copy SdlScaledCache::MakeCopy(const Texture& texture, const SDL_Rect& source, int width,
                                               int height) {
@@ -207,9 +231,10 @@ SdlScaledCache::Copy SdlScaledCache::MakeCopy(const Texture& texture, const SDL_
     // backdrop that would be a second backdrop): scaled there in the picture's own layout, whose channels
     // then trade places where the renderer's differs. Per channel the scaling gives the same values in
     // either layout.
+    const Uint32 layout = FormatOf(texture);
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(texture.Pixels().data()), texture.Width(), texture.Height(), 32,
-        texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+        texture.Width() * 4, layout);
     SDL_Texture* copy = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, width, height);
     bool made = false;
     SDL_Rect opaque{0, 0, 0, 0};
@@ -221,13 +246,13 @@ SdlScaledCache::Copy SdlScaledCache::MakeCopy(const Texture& texture, const SDL_
         SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
         // A region drawn at its own size is copied as it is.
         const bool asItIs = source.w == width && source.h == height;
-        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
-                                                                 asItIs ? format_ : Uint32{SDL_PIXELFORMAT_RGBA32});
+        SDL_Surface* target =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, asItIs ? format_ : layout);
         if (target != nullptr && asItIs) {
             made = SDL_BlitSurface(whole, &from, target, nullptr) == 0;
         } else if (target != nullptr && SDL_SoftStretchLinear(whole, &from, target, nullptr) == 0) {
-            if (format_ != SDL_PIXELFORMAT_RGBA32) {
-                SwizzleFromRgba(pixels, width, height, pitch, format_);
+            if (format_ != layout) {
+                Reorder(pixels, width, height, pitch, layout, format_);
             }
             made = true;
         }
@@ -297,7 +322,10 @@ void SdlScaledCache::EndFrame() {
 }
 
 void SdlScaledCache::Drop(std::map<Key, Entry>::iterator it) {
-    SDL_DestroyTexture(it->second.copy.texture);
+    if (it->second.copy.texture != nullptr) {
+        SDL_DestroyTexture(it->second.copy.texture);
+    }
+    SDL_FreeSurface(it->second.copy.view);
     bytes_ -= it->second.bytes;
     entries_.erase(it);
 }

@@ -1169,8 +1169,9 @@ bool Search::IsWon() const {
 // column, not being a king. So no card of S ever moves, and the game is never won. The largest such S is
 // found by starting from every candidate and dropping cards that fail until none does.
 // Only a move that puts cards on a column can make such a set where there was none: taking a card off a
-// column uncovers, and a card going up leaves one lower card fewer to be blocked; so the search tests the
-// start and the states such a move leads to.
+// column uncovers, and a card going up leaves one lower card fewer to be blocked. Still the search tests
+// only the start: tested after every such move, it found no such set in millions of states of the hardest
+// deals, at about three times the cost of the states themselves.
 bool Search::IsStuck() const {
     constexpr std::int8_t kTalon = 7;
     std::int8_t columnOf[52];

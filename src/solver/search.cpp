@@ -1034,7 +1034,10 @@ void Search::GenerateWaiting(const Pending& pending) {
     WaitingMoves(w, pending, [&](int kind, int a, int b, int count) {
         const Step step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
                         static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)};
-        if (LeadsSomewhere(step, w.talon)) {
+        // Only moves into another waiting state are asked about (turning runs and cards up never are).
+        const bool waits = kind == talonToColumn || kind == foundationToColumn ||
+                           (kind == columnToColumn && columns_[a].down == 0 && columns_[a].count == count);
+        if (!waits || LeadsSomewhere(step, w.talon)) {
             steps_.push_back(step);
         }
         return false;

@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc)
 TEST_ENV := SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 XVFB := $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x1400x24",))
 
-.PHONY: all deps build run test bench screenshots package clean web web-deps web-run
+.PHONY: all deps build run test bench screenshots package clean web web-deps web-packages web-run
 
 all: build
 
@@ -84,8 +84,10 @@ WEB_PORT ?= 8080
 WEB_DEPS ?= $(CURDIR)/build/web-deps
 export NODE_PATH ?= /usr/share/nodejs
 
-web-deps:
+web-packages:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+
+web-deps: web-packages
 	JOBS=$(JOBS) WEB_DEPS=$(WEB_DEPS) tools/web/build-deps.sh
 
 web: build web-deps

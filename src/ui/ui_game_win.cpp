@@ -32,7 +32,6 @@ namespace {
 constexpr double kRecordDelay = 1.3;
 constexpr double kButtonsWait = 1.0;
 
-
 void SetText(platform::Label* label, const std::string& text) {
     if (label != nullptr) {
         label->SetText(text);

@@ -100,29 +100,29 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
     return x;
 }
 
+// A column card's share of the key depends on the card it lies on (52: the bottom of a column, or without
+// pruning 53 + the column, where columns are not a set), and a face-down card adds one more. The cards under
+// each card name every column from its bottom up, so the layout is told apart as a set of columns by the
+// exclusive or of these shares alone, and a run that moves changes one of them, that of its lowest card.
 struct Keys {
-    std::uint64_t card[2][32][52];
-    std::uint64_t down[2][32];
-    std::uint64_t column[2][7];
+    std::uint64_t link[2][60][52];
+    std::uint64_t faceDown[2][52];
     std::uint64_t foundation[2][4][14];
     std::uint64_t talon[2][25];
 
-    constexpr Keys() : card(), down(), column(), foundation(), talon() {
+    constexpr Keys() : link(), faceDown(), foundation(), talon() {
         std::uint64_t seed = 0x2545F4914F6CDD1DULL;
         auto next = [&seed] {
             seed += 0x9e3779b97f4a7c15ULL;
             return Mix(seed);
         };
         for (int k = 0; k < 2; ++k) {
-            for (auto& row : card[k]) {
+            for (auto& row : link[k]) {
                 for (auto& value : row) {
                     value = next();
                 }
             }
-            for (auto& value : down[k]) {
-                value = next();
-            }
-            for (auto& value : column[k]) {
+            for (auto& value : faceDown[k]) {
                 value = next();
             }
             for (auto& row : foundation[k]) {
@@ -313,7 +313,8 @@ void Search::Save(Snapshot& snapshot) const {
 // Every table kept beside the cards is made anew here, the one way a state is set up.
 void Search::Restore(const Snapshot& snapshot) {
     const Keys& keys = TheKeys();
-    dirty_ = 0x7f;
+    layoutHash_ = 0;
+    layoutCheck_ = 0;
     faceUp_ = 0;
     inTalon_ = 0;
     int at = 0;
@@ -321,8 +322,6 @@ void Search::Restore(const Snapshot& snapshot) {
         Column& column = columns_[c];
         column.count = 0;
         column.down = 0;
-        columnHash_[c] = keys.down[0][0];
-        columnCheck_[c] = keys.down[1][0];
         for (int i = 0; i < snapshot.count[c]; ++i) {
             PushCard(c, snapshot.cards[at++]);
         }
@@ -412,12 +411,16 @@ inline void Search::Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_
     belowComesDown = tops & SuitsFlagged(~safeAt(2));
 }
 
+inline int Search::Under(int c, int index) const {
+    return index > 0 ? columns_[c].cards[index - 1] : pruning_ ? 52 : 53 + c;
+}
+
 inline void Search::PushCard(int c, std::uint8_t card) {
     Column& column = columns_[c];
-    dirty_ |= 1u << c;
     const Keys& keys = TheKeys();
-    columnHash_[c] ^= keys.card[0][column.count][card];
-    columnCheck_[c] ^= keys.card[1][column.count][card];
+    const int under = Under(c, column.count);
+    layoutHash_ ^= keys.link[0][under][card];
+    layoutCheck_ ^= keys.link[1][under][card];
     columnOf_[card] = static_cast<std::uint8_t>(c);
     column.cards[column.count++] = card;
     faceUp_ |= std::uint64_t{1} << card;
@@ -425,11 +428,11 @@ inline void Search::PushCard(int c, std::uint8_t card) {
 
 inline std::uint8_t Search::PopCard(int c) {
     Column& column = columns_[c];
-    dirty_ |= 1u << c;
     const Keys& keys = TheKeys();
     const std::uint8_t card = column.cards[--column.count];
-    columnHash_[c] ^= keys.card[0][column.count][card];
-    columnCheck_[c] ^= keys.card[1][column.count][card];
+    const int under = Under(c, column.count);
+    layoutHash_ ^= keys.link[0][under][card];
+    layoutCheck_ ^= keys.link[1][under][card];
     faceUp_ &= ~(std::uint64_t{1} << card);
     return card;
 }
@@ -450,39 +453,33 @@ void Search::MoveRun(int from, int to, int count) {
     const Keys& keys = TheKeys();
     const int first = source.count - count;
     const int at = target.count;
-    std::uint64_t sourceHash = 0;
-    std::uint64_t sourceCheck = 0;
-    std::uint64_t targetHash = 0;
-    std::uint64_t targetCheck = 0;
+    // Only the lowest card of the run lies on another card now.
+    const std::uint8_t lowest = source.cards[first];
+    const int before = Under(from, first);
+    const int after = Under(to, at);
+    layoutHash_ ^= keys.link[0][before][lowest] ^ keys.link[0][after][lowest];
+    layoutCheck_ ^= keys.link[1][before][lowest] ^ keys.link[1][after][lowest];
     for (int i = 0; i < count; ++i) {
         const std::uint8_t card = source.cards[first + i];
-        sourceHash ^= keys.card[0][first + i][card];
-        sourceCheck ^= keys.card[1][first + i][card];
-        targetHash ^= keys.card[0][at + i][card];
-        targetCheck ^= keys.card[1][at + i][card];
         target.cards[at + i] = card;
         columnOf_[card] = static_cast<std::uint8_t>(to);
     }
     source.count = static_cast<std::uint8_t>(first);
     target.count = static_cast<std::uint8_t>(at + count);
-    columnHash_[from] ^= sourceHash;
-    columnCheck_[from] ^= sourceCheck;
-    columnHash_[to] ^= targetHash;
-    columnCheck_[to] ^= targetCheck;
-    dirty_ |= 1u << from | 1u << to;
 }
 
 void Search::SetDown(int c, int down) {
     Column& column = columns_[c];
-    dirty_ |= 1u << c;
     const Keys& keys = TheKeys();
-    columnHash_[c] ^= keys.down[0][column.down] ^ keys.down[0][down];
-    columnCheck_[c] ^= keys.down[1][column.down] ^ keys.down[1][down];
     for (int i = down; i < column.down && i < column.count; ++i) {
         faceUp_ |= std::uint64_t{1} << column.cards[i];
+        layoutHash_ ^= keys.faceDown[0][column.cards[i]];
+        layoutCheck_ ^= keys.faceDown[1][column.cards[i]];
     }
     for (int i = column.down; i < down && i < column.count; ++i) {
         faceUp_ &= ~(std::uint64_t{1} << column.cards[i]);
+        layoutHash_ ^= keys.faceDown[0][column.cards[i]];
+        layoutCheck_ ^= keys.faceDown[1][column.cards[i]];
     }
     column.down = static_cast<std::uint8_t>(down);
 }
@@ -1240,36 +1237,11 @@ bool Search::IsStuck() const {
     return stuck != 0;
 }
 
-void Search::Key(std::uint64_t& hash, std::uint64_t& check) {
+void Search::Key(std::uint64_t& hash, std::uint64_t& check) const {
     const Keys& keys = TheKeys();
-    // Most moves touch one or two columns, so only those are mixed again.
-    for (unsigned dirty = dirty_; dirty != 0; dirty &= dirty - 1) {
-        const int c = __builtin_ctz(dirty);
-        if (columns_[c].count == 0) {
-            mixedHash_[c] = 0;
-            mixedCheck_[c] = 0;
-        } else if (pruning_) {
-            mixedHash_[c] = Mix(columnHash_[c]);
-            mixedCheck_[c] = Mix(columnCheck_[c]);
-        } else {
-            mixedHash_[c] = Mix(columnHash_[c] ^ keys.column[0][c]);
-            mixedCheck_[c] = Mix(columnCheck_[c] ^ keys.column[1][c]);
-        }
-    }
-    dirty_ = 0;
-    std::uint64_t h = 0;
-    std::uint64_t k = 0;
-    for (int c = 0; c < 7; ++c) {
-        h += mixedHash_[c];
-        k += mixedCheck_[c];
-    }
-    h ^= foundationHash_;
-    k ^= foundationCheck_;
     const int pos = KeyedTalonPos();
-    h ^= keys.talon[0][pos];
-    k ^= keys.talon[1][pos];
-    hash = h;
-    check = k;
+    hash = layoutHash_ ^ foundationHash_ ^ keys.talon[0][pos];
+    check = layoutCheck_ ^ foundationCheck_ ^ keys.talon[1][pos];
 }
 
 // The draw position as the key sees it: with pruning, every position the draws lead to from the start of the
@@ -1289,10 +1261,6 @@ bool Search::CoveredBySeen(std::uint64_t hash, std::uint64_t check) const {
         return false;
     }
     const Keys& keys = TheKeys();
-    const int pos = KeyedTalonPos();
-    // The sum of the columns' shares of the key, taken out of it.
-    const std::uint64_t sumHash = hash ^ foundationHash_ ^ keys.talon[0][pos];
-    const std::uint64_t sumCheck = check ^ foundationCheck_ ^ keys.talon[1][pos];
     std::uint64_t hashes[4];
     std::uint64_t checks[4];
     int count = 0;
@@ -1305,12 +1273,12 @@ bool Search::CoveredBySeen(std::uint64_t hash, std::uint64_t check) const {
         }
         const int suit = SuitOf(card);
         const int before = foundations_[suit];
-        const std::uint64_t columnHash = Mix(columnHash_[c] ^ keys.card[0][column.count - 1][card]);
-        const std::uint64_t columnCheck = Mix(columnCheck_[c] ^ keys.card[1][column.count - 1][card]);
-        hashes[count] = (sumHash - mixedHash_[c] + columnHash) ^ foundationHash_ ^ keys.foundation[0][suit][before] ^
-                        keys.foundation[0][suit][before + 1] ^ keys.talon[0][pos];
-        checks[count] = (sumCheck - mixedCheck_[c] + columnCheck) ^ foundationCheck_ ^
-                        keys.foundation[1][suit][before] ^ keys.foundation[1][suit][before + 1] ^ keys.talon[1][pos];
+        // The card leaves the face-up card it lies on for its foundation.
+        const int under = column.cards[column.count - 2];
+        hashes[count] = hash ^ keys.link[0][under][card] ^ keys.foundation[0][suit][before] ^
+                        keys.foundation[0][suit][before + 1];
+        checks[count] = check ^ keys.link[1][under][card] ^ keys.foundation[1][suit][before] ^
+                        keys.foundation[1][suit][before + 1];
         table_.Prefetch(hashes[count++]);
     }
     for (int i = 0; i < count; ++i) {
@@ -1540,12 +1508,16 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
         } else {
             recorded = true;
             // A state waiting for a follow-up is a different node from the same state free to do anything.
-            // Columns are compared as a set, so the waiting column is named by its cards, not its place.
+            // Columns are compared as a set, so the waiting column is named by its top card (empty columns
+            // are all alike), not its place.
             Key(hash, check);
             if (pending.kind != Pending::none) {
-                hash ^= Mix(0x100 + pending.kind * 8 + pending.suit) ^ Mix(columnHash_[pending.column] + 1);
+                auto name = [this](int c) {
+                    return columns_[c].count > 0 ? columns_[c].cards[columns_[c].count - 1] : 52;
+                };
+                hash ^= Mix(0x100 + pending.kind * 8 + pending.suit) ^ Mix(0x200 + name(pending.column));
                 if (pending.kind == Pending::exposed) {
-                    hash ^= Mix(columnHash_[pending.from] + 2);
+                    hash ^= Mix(0x300 + name(pending.from));
                 }
             }
             const TranspositionTable::Probe probe = table_.Insert(hash, check);

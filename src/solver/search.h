@@ -127,6 +127,7 @@ private:
     void Load(const Position& start);
     void Save(Snapshot& snapshot) const;
     void Restore(const Snapshot& snapshot);
+    int Under(int column, int index) const; // what the card at that place lies on, for the key
     void PushCard(int column, std::uint8_t card);
     std::uint8_t PopCard(int column);
     void MoveRun(int from, int to, int count);
@@ -176,7 +177,7 @@ private:
     bool CoveredBySeen(std::uint64_t hash, std::uint64_t check) const;
     int KeyedTalonPos() const;
     bool IsStuck() const;
-    void Key(std::uint64_t& hash, std::uint64_t& check);
+    void Key(std::uint64_t& hash, std::uint64_t& check) const;
     void NoteDrawnTo(std::uint64_t hash, std::uint64_t check);
     std::vector<Move> Solution(const Position& start);
 
@@ -219,12 +220,9 @@ private:
     int talonPos_ = 0;          // waste is talon_[0, talonPos_), its top talon_[talonPos_ - 1]
     std::uint64_t faceUp_ = 0;  // one bit per card (by index) face up in a column
     std::uint64_t inTalon_ = 0; // one bit per card in the stock or waste
-    std::uint64_t columnHash_[7];
-    std::uint64_t columnCheck_[7];
-    // Each column's share of the state key, and the columns changed since it was last worked out.
-    std::uint64_t mixedHash_[7] = {};
-    std::uint64_t mixedCheck_[7] = {};
-    unsigned dirty_ = 0x7f;
+    // The columns' share of the state key (see Keys in search.cpp), kept up as cards move.
+    std::uint64_t layoutHash_ = 0;
+    std::uint64_t layoutCheck_ = 0;
     Limits limits_;
     const Position* start_ = nullptr;
     std::uint64_t states_ = 0;

@@ -23,11 +23,12 @@ void StartScene::Build(platform::SceneManager& scene) {
     platform::SceneObject* root = scene.CreateObject("UI Root");
     root->AddComponent<platform::UiRoot>();
     // The splash draws from the interface atlas alone, so that it shows before the larger pictures are
-    // decoded; the table's backdrop starts decoding meanwhile.
+    // decoded; the table's backdrop and card back start decoding meanwhile.
     UiBuilder::AddSprite(root->CreateChild("Fill"), "UI-Start-Fill", 2400, 2400, -1001);
     UiBuilder::AddSprite(root->CreateChild("Backdrop"), "UI-Start-Backdrop", 720, 1280, -1000);
     const GameSetting& settings = GameSetting::Instance();
     platform::Engine::Current().GetResources().PrefetchTexture(kBackdropFolder + settings.backdrop);
+    platform::Engine::Current().GetResources().PrefetchSprite(settings.cardback);
     platform::SceneObject* logo = root->CreateChild("Logo");
     logo->SetLocalPosition({0, 120});
     UiBuilder::AddSprite(logo, "UI-Logo", 560, 400, 1);

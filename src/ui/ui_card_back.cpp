@@ -100,6 +100,15 @@ void UICardBack::OnShow() {
     if (ani != nullptr) {
         ani->Play(UIStatistics::kOpenClip);
     }
+    // Each back is a picture of its own, decoded while it is drawn: all of them start now, in the order
+    // shown, and go again when the chooser closes.
+    std::vector<UICardBackItem*> shown = itemList;
+    std::sort(shown.begin(), shown.end(), [](const UICardBackItem* a, const UICardBackItem* b) {
+        return a->Object()->Name() < b->Object()->Name();
+    });
+    for (const UICardBackItem* item : shown) {
+        platform::Engine::Current().GetResources().PrefetchSprite(item->TextureName());
+    }
     const GameSetting& settings = GameSetting::Instance();
     const DataInvite& invite = DataInvite::Instance();
     const bool rateLock = settings.rateNotice != 0;

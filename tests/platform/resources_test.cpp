@@ -201,4 +201,36 @@ TEST(ResourcesTest, AHalvedAtlasIsDecodedWholeOnceTheWindowDrawsMoreOfIt) {
     fs::remove_all(data);
 }
 
+// An atlas in a folder of Atlas/ is decoded only when drawn, at the scale in force then: halved for a window
+// that shows no more of it, whole once the window has drawn more, and always whole where LoadArt was told no
+// window's scale (headless frames, however small their screen).
+TEST(ResourcesTest, AnAtlasDecodedOnDemandTakesTheScaleInForceWhenItIsDrawn) {
+    const fs::path data = fs::temp_directory_path() / ("resources-on-demand-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "Atlas" / "Backs");
+    std::ofstream(data / "Atlas" / "Backs" / "Back.json")
+        << R"({"name":"Back","width":4,"height":4,"pixelsPerUnit":2,"sprites":[{"name":"Back-Sprite","x":0,"y":0,"w":4,"h":4}]})";
+    std::ofstream(data / "Atlas" / "Backs" / "Back.png", std::ios::binary) << "x";
+    struct Case {
+        float loadedAt;
+        float drawnAt;
+        int width;
+    };
+    for (const Case& c : {Case{0, 0, 4}, Case{0, 1, 4}, Case{1, 1, 2}, Case{1, 2, 4}}) {
+        SquareBackend backend;
+        platform::Resources resources;
+        ASSERT_EQ(resources.LoadArt(data.string(), backend, {}, c.loadedAt), 1);
+        const platform::SpriteAtlas* atlas = resources.AtlasOf("Back-Sprite");
+        ASSERT_TRUE(atlas != nullptr && atlas->OnDemand());
+        EXPECT_EQ(atlas->HeldTexture(), nullptr) << "nothing decoded at start";
+        if (c.drawnAt > 0) {
+            resources.DrawnAt(c.drawnAt);
+        }
+        const auto texture = atlas->GetTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Width(), c.width) << c.loadedAt << " " << c.drawnAt;
+    }
+    fs::remove_all(data);
+}
+
 } // namespace

@@ -183,4 +183,64 @@ TEST_F(UiTest, DrawListFollowsChangesToTheTreeAndTheAtlases) {
     EXPECT_FLOAT_EQ(game.Engine().BuildDrawList().items[0].source.w, 40) << "a new name, a new region";
 }
 
+// An atlas decoded on demand (a card back) is decoded when a sprite first draws it, held while sprites
+// draw it, let go once they are put away, and decoded again when one comes back; a picture that cannot be
+// decoded is not tried again every frame.
+TEST_F(UiTest, AnAtlasDecodedOnDemandLivesWhileItsSpritesAreDrawn) {
+    int decodes = 0;
+    bool fails = false;
+    auto atlas = platform::SpriteAtlas::OnDemandFromJson(
+        R"({"name":"Back","pixelsPerUnit":2,"sprites":[{"name":"Back-01","x":0,"y":0,"w":8,"h":8}]})",
+        [&](float pixelsPerUnit) {
+            EXPECT_EQ(pixelsPerUnit, 2);
+            ++decodes;
+            std::promise<std::shared_ptr<const platform::Texture>> done;
+            done.set_value(fails ? nullptr
+                                 : std::make_shared<platform::Texture>(8, 8, std::vector<std::uint8_t>(256, 9)));
+            return done.get_future().share();
+        });
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_TRUE(atlas->OnDemand());
+    game.Engine().GetResources().RegisterAtlas(atlas);
+    SceneObject* object = root->CreateChild("Back");
+    auto* sprite = object->AddComponent<platform::Sprite>();
+    sprite->SetSize(4, 4);
+    sprite->SetSpriteName("Back-01");
+    EXPECT_EQ(decodes, 0) << "nothing decodes before it is drawn";
+
+    std::weak_ptr<const platform::Texture> drawn;
+    for (int frame = 0; frame < 3; ++frame) {
+        const platform::DrawList& list = game.Engine().BuildDrawList();
+        ASSERT_EQ(list.items.size(), 1u);
+        ASSERT_NE(list.items[0].texture, nullptr);
+        drawn = list.items[0].texture;
+    }
+    EXPECT_EQ(decodes, 1) << "held between frames";
+
+    object->SetActive(false);
+    EXPECT_TRUE(game.Engine().BuildDrawList().items.empty());
+    EXPECT_TRUE(drawn.expired()) << "let go once nothing draws it";
+    object->SetActive(true);
+    EXPECT_NE(game.Engine().BuildDrawList().items[0].texture, nullptr);
+    EXPECT_EQ(decodes, 2);
+
+    // A prefetch starts the decode, and the drawing takes what it decoded.
+    object->SetActive(false);
+    game.Engine().BuildDrawList();
+    game.Engine().GetResources().PrefetchSprite("Back-01");
+    EXPECT_EQ(decodes, 3);
+    object->SetActive(true);
+    game.Engine().BuildDrawList();
+    EXPECT_EQ(decodes, 3);
+
+    object->SetActive(false);
+    game.Engine().BuildDrawList();
+    fails = true;
+    object->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Engine().BuildDrawList();
+    }
+    EXPECT_EQ(decodes, 4) << "a failed decode is not repeated";
+}
+
 } // namespace

@@ -55,7 +55,12 @@ protected:
         if (index.is_discarded()) {
             return;
         }
-        for (const auto& name : index.value("atlases", nlohmann::json::array())) {
+        // The atlases decoded at start, then those decoded only while drawn (a path under Atlas/).
+        nlohmann::json names = index.value("atlases", nlohmann::json::array());
+        for (const auto& name : index.value("onDemand", nlohmann::json::array())) {
+            names.push_back(name);
+        }
+        for (const auto& name : names) {
             std::ifstream file(DataDir() + "/Atlas/" + name.get<std::string>() + ".json");
             atlases.emplace_back(name.get<std::string>(), nlohmann::json::parse(file, nullptr, false));
             const nlohmann::json& j = atlases.back().second;
@@ -78,7 +83,7 @@ TEST_F(GeneratedArt, AtlasesAreWellFormedAndSpritesDoNotOverlap) {
     for (const auto& [atlas, j] : atlases) {
         SCOPED_TRACE(atlas);
         ASSERT_FALSE(j.is_discarded());
-        EXPECT_EQ(j["name"], atlas);
+        EXPECT_EQ(j["name"], atlas.substr(atlas.rfind('/') + 1));
         EXPECT_EQ(j["pixelsPerUnit"], 2);
         const int width = j["width"], height = j["height"];
         const PngSize png = ReadPngSize(DataDir() + "/Atlas/" + atlas + ".png");

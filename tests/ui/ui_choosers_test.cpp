@@ -97,6 +97,29 @@ TEST_F(ChoosersTest, CardBacksComeInTheirFixedOrderWithTheInviteLock) {
     EXPECT_EQ(std::count_if(tiles.begin(), tiles.end(), [](UICardBackItem* t) { return t->Locked(); }), 1);
 }
 
+// Each back is a picture decoded while it is drawn: the chooser holds all of them only while it is open.
+TEST_F(ChoosersTest, TheChooserHoldsEveryBackOnlyWhileItIsOpen) {
+    const auto held = [this] {
+        const platform::Resources& resources = table.Game().Engine().GetResources();
+        std::vector<std::string> backs;
+        for (int n = 1; n <= 32; ++n) {
+            const std::string name = "Card-Back-BG-" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+            const platform::SpriteAtlas* atlas = resources.AtlasOf(name);
+            if (atlas != nullptr && atlas->OnDemand() && atlas->HeldTexture()) {
+                backs.push_back(name);
+            }
+        }
+        return backs;
+    };
+    // What the table shows (this table has no cards face down).
+    const std::vector<std::string> before = held();
+    OpenChooser("uiCardBackBtn");
+    EXPECT_EQ(held().size(), 32u);
+    Tap("uiDoneBtn");
+    Tap("uiConfirm");
+    EXPECT_EQ(held(), before) << "let go once the chooser and the options are closed";
+}
+
 TEST_F(ChoosersTest, ACardBackIsStoredAtOnceAndTurnsTheCardsWhenTheChooserCloses) {
     for (const bool byBack : {false, true}) {
         const std::string tile = byBack ? "08" : "04"; // Card-Back-BG-05, then Card-Back-BG-27.

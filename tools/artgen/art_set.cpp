@@ -22,6 +22,9 @@ namespace artgen {
 
 namespace {
 
+// The folder under Atlas/ of the atlases decoded only while drawn.
+constexpr const char* kBacksFolder = "Backs";
+
 // Draws a 9-slice sprite stretched over (x, y, w, h) in target pixels; k is target pixels per sprite pixel.
 void DrawSliced(const Canvas& target, const AtlasBuilder& atlas, const std::string& name, double x, double y,
                 double w, double h, double k) {
@@ -96,13 +99,19 @@ bool ArtSet::Generate(const std::string& folder) {
     ui = std::make_unique<AtlasBuilder>("UI");
     flags = std::make_unique<AtlasBuilder>("Flags");
     start = std::make_unique<AtlasBuilder>("Start");
+    backs = std::make_unique<AtlasBuilder>("Backs");
     std::atomic<bool> ok = true;
     std::vector<std::thread> workers;
     workers.emplace_back([&] {
         CardPartsArt::AddParts(*cards);
-        CardBackArt::AddAll(*cards);
         CardPartsArt::AddStylePreviews(*cards);
         ok = cards->Write(folder + "/Atlas") && ok;
+    });
+    // The table shows one back and only the chooser all 32 (6 MB decoded), so each back is a picture of its
+    // own, decoded while it is drawn.
+    workers.emplace_back([&] {
+        CardBackArt::AddAll(*backs);
+        ok = backs->WriteEach(folder + "/Atlas/" + kBacksFolder) && ok;
     });
     workers.emplace_back([&] {
         UiArt::AddAll(*ui);
@@ -159,7 +168,13 @@ bool ArtSet::Generate(const std::string& folder) {
         t.join();
     }
     std::ofstream index(folder + "/Atlas/index.json", std::ios::binary);
-    index << "{\"atlases\":[\"Cards\",\"UI\",\"Flags\",\"Start\"]}";
+    index << "{\"atlases\":[\"Cards\",\"UI\",\"Flags\",\"Start\"],\"onDemand\":[";
+    for (int i = 1; i <= CardBackArt::kCount; ++i) {
+        char name[48];
+        std::snprintf(name, sizeof name, "%s\"%s/Card-Back-BG-%02d\"", i > 1 ? "," : "", kBacksFolder, i);
+        index << name;
+    }
+    index << "]}";
     if (!index) {
         std::fprintf(stderr, "artgen: cannot write the atlas index\n");
         return false;
@@ -188,6 +203,7 @@ bool ArtSet::WriteContactSheet(const std::string& folder, const std::string& fil
     }
     cairo_surface_destroy(felt);
     const CardComposer composer(*cards);
+    const CardComposer backComposer(*backs);
     const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
     for (int style = 0; style < 2; ++style) {
         for (int s = 0; s < 4; ++s) {
@@ -214,7 +230,7 @@ bool ArtSet::WriteContactSheet(const std::string& folder, const std::string& fil
     for (int i = 1; i <= CardBackArt::kCount; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "Card-Back-BG-%02d", i);
-        composer.DrawSprite(sheet, name, 70 + ((i - 1) % 16) * 136, 1290 + shift + ((i - 1) / 16) * 200, 0.7);
+        backComposer.DrawSprite(sheet, name, 70 + ((i - 1) % 16) * 136, 1290 + shift + ((i - 1) / 16) * 200, 0.7);
     }
     // Backdrops, scaled down.
     int n = 0;
@@ -285,14 +301,14 @@ bool ArtSet::WriteContactSheet(const std::string& folder, const std::string& fil
                 composer.DrawSprite(sheet, i == 0 ? "Card-Slot-A" : "Card-Slot-A", cx, top, scale);
             } else if (i == 6) {
                 composer.DrawSprite(sheet, "Card-Shadow", cx, top + 3 * u, scale);
-                composer.DrawSprite(sheet, "Card-Back-BG-01", cx, top, scale);
+                backComposer.DrawSprite(sheet, "Card-Back-BG-01", cx, top, scale);
             } else if (i == 5) {
                 composer.DrawFace(sheet, cx, top, scale, 0, Suit::Hearts, 9, true);
             }
             double y = Y(260);
             for (int k = 0; k < i; ++k, y += 15 * u) {
                 composer.DrawSprite(sheet, "Card-Shadow", cx, y + 3 * u, scale);
-                composer.DrawSprite(sheet, "Card-Back-BG-01", cx, y, scale);
+                backComposer.DrawSprite(sheet, "Card-Back-BG-01", cx, y, scale);
             }
             const Suit run[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
             for (int k = 0; k < (i % 3) + 1; ++k, y += 50 * u) {

@@ -21,6 +21,8 @@ private:
     std::unique_ptr<AtlasBuilder> ui;
     std::unique_ptr<AtlasBuilder> flags;
     std::unique_ptr<AtlasBuilder> start;
+    // The card backs, each written as an atlas of its own (Atlas/Backs/<name>).
+    std::unique_ptr<AtlasBuilder> backs;
 };
 
 } // namespace artgen

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
@@ -75,7 +76,11 @@ int AtlasBuilder::Pack(int width) {
 
 bool AtlasBuilder::Write(const std::string& folder) {
     int bestWidth = -1, bestHeight = -1;
-    for (int width : {512, 1024, 2048, 4096}) {
+    std::vector<int> widths = {512, 1024, 2048, 4096};
+    if (sprites.size() == 1) {
+        widths = {sprites.front().image->Width() + 2 * kPad};
+    }
+    for (int width : widths) {
         const int height = Pack(width);
         if (height < 0) {
             continue;
@@ -144,6 +149,20 @@ bool AtlasBuilder::Write(const std::string& folder) {
     std::ofstream out(folder + "/" + name + ".json", std::ios::binary);
     out << json;
     return static_cast<bool>(out);
+}
+
+bool AtlasBuilder::WriteEach(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    bool ok = !ec;
+    for (Entry& e : sprites) {
+        // The sprite's canvas is lent to its own atlas and comes back after the write, for the contact sheet.
+        AtlasBuilder one(e.name);
+        one.sprites.push_back({e.name, std::move(e.image), e.border});
+        ok = one.Write(folder) && ok;
+        e.image = std::move(one.sprites.front().image);
+    }
+    return ok;
 }
 
 } // namespace artgen

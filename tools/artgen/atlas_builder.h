@@ -17,8 +17,12 @@ public:
 
     /// Adds a sprite; border holds the 9-slice insets in pixels as left, bottom, right, top.
     void Add(const std::string& spriteName, Canvas image, std::array<int, 4> border = {0, 0, 0, 0});
-    /// Packs the sprites and writes folder/<name>.png and folder/<name>.json; false on any failure.
+    /// Packs the sprites and writes folder/<name>.png and folder/<name>.json; false on any failure. An
+    /// atlas of one sprite is as large as the sprite and its padding.
     bool Write(const std::string& folder);
+    /// Writes each sprite as an atlas of its own, named after the sprite, into folder: pictures the game
+    /// decodes one by one, only while they are drawn. False on any failure.
+    bool WriteEach(const std::string& folder);
     /// The atlas name.
     const std::string& Name() const { return name; }
     /// The sprite of that name, or nullptr; valid until Write.

@@ -92,14 +92,32 @@ void Resources::DrawnAt(float pixelsPerUnit) {
     drawnPixelsPerUnit_ = std::max(drawnPixelsPerUnit_, pixelsPerUnit);
     growthPending_ = false;
     for (const auto& atlas : atlases_) {
-        if (!atlas->TextureReady()) {
+        std::shared_ptr<const Texture> texture;
+        if (atlas->OnDemand()) {
+            // Only one being drawn grows; the others are decoded at the window's size when next drawn.
+            texture = atlas->HeldTexture();
+        } else if (!atlas->TextureReady()) {
             growthPending_ = true;
             continue;
+        } else {
+            texture = atlas->GetTexture();
         }
-        const std::shared_ptr<const Texture>& texture = atlas->GetTexture();
         if (texture && texture->RegionScale() * atlas->PixelsPerUnit() < drawnPixelsPerUnit_) {
             texture->GrowLater();
         }
+    }
+}
+
+SpriteAtlas::PendingTexture Resources::DecodeAtlas(const std::string& picture, float artPixelsPerUnit) {
+    // Only where LoadArt was told a window's scale: headless frames keep every pixel of the art, however
+    // small the screen they are drawn for.
+    const bool halved = halves_ && artPixelsPerUnit >= 2 * drawnPixelsPerUnit_;
+    return DecodeLater(picture, picture, halved, pixelOrder_);
+}
+
+void Resources::PrefetchSprite(const std::string& spriteName) const {
+    if (const SpriteAtlas* atlas = AtlasOf(spriteName)) {
+        atlas->Prefetch();
     }
 }
 
@@ -194,8 +212,9 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const st
     namespace fs = std::filesystem;
     decoder_ = &backend;
     drawnPixelsPerUnit_ = drawnPixelsPerUnit;
+    halves_ = drawnPixelsPerUnit > 0;
     // Atlases are drawn from most, often at their own size: kept in the order the backend draws from.
-    const PixelOrder pixelOrder = backend.DrawnPixelOrder();
+    pixelOrder_ = backend.DrawnPixelOrder();
     int loaded = 0;
     std::error_code ec;
     const fs::path atlasFolder = fs::path(dataFolder) / "Atlas";
@@ -221,9 +240,37 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const st
         picture.replace_extension(".png");
         const auto index = ReadBytes(path.string());
         auto atlas = SpriteAtlas::FromJson(std::string(index.begin(), index.end()), [&](float artPixelsPerUnit) {
-            const bool halved = drawnPixelsPerUnit > 0 && artPixelsPerUnit >= 2 * drawnPixelsPerUnit;
-            return DecodeLater(picture.string(), picture.string(), halved, pixelOrder);
+            return DecodeAtlas(picture.string(), artPixelsPerUnit);
         });
+        if (!atlas) {
+            Log::Warning("atlas " + path.string() + " could not be loaded");
+            continue;
+        }
+        RegisterAtlas(std::move(atlas));
+        ++loaded;
+    }
+    // The atlases in a folder of Atlas/ are decoded only while something draws them (the card backs: the
+    // table shows one, the chooser all).
+    std::vector<fs::path> onDemand;
+    for (const auto& folder : fs::directory_iterator(atlasFolder, ec)) {
+        if (!folder.is_directory(ec)) {
+            continue;
+        }
+        for (const auto& entry : fs::directory_iterator(folder.path(), ec)) {
+            if (entry.path().extension() == ".json") {
+                onDemand.push_back(entry.path());
+            }
+        }
+    }
+    std::sort(onDemand.begin(), onDemand.end());
+    for (const fs::path& path : onDemand) {
+        const std::string picture = fs::path(path).replace_extension(".png").string();
+        const auto index = ReadBytes(path.string());
+        // The atlas lives as long as the resources that decode it.
+        auto atlas = SpriteAtlas::OnDemandFromJson(std::string(index.begin(), index.end()),
+                                                   [this, picture](float artPixelsPerUnit) {
+                                                       return DecodeAtlas(picture, artPixelsPerUnit);
+                                                   });
         if (!atlas) {
             Log::Warning("atlas " + path.string() + " could not be loaded");
             continue;

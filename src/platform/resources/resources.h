@@ -52,12 +52,16 @@ public:
     // elsewhere.
     std::uint64_t AtlasGeneration() const { return atlasGeneration_; }
     bool HasSprite(const std::string& spriteName) const { return AtlasOf(spriteName) != nullptr; }
+    // Starts decoding the atlas of a sprite that is decoded on demand (a card back about to be drawn);
+    // does nothing for the others, which decode at start.
+    void PrefetchSprite(const std::string& spriteName) const;
     // Every sprite name of one atlas, in name order; empty for an unknown atlas.
     std::vector<std::string> SpriteNames(const std::string& atlasName) const;
     // Loads the atlases of the installed data folder's Atlas/ and notes its Textures/**.png (decoded when
     // first asked for, by path without extension); returns how many atlases loaded. The atlases' pictures
     // decode on worker threads, all at once, and a sprite's first drawing waits for its atlas: the atlases
     // named in `first` decode first (the first frame's), in that order, then the others smallest first.
+    // The atlases in folders of Atlas/ are decoded on demand instead (SpriteAtlas::OnDemand).
     // Missing art logs once and leaves placeholders. drawnPixelsPerUnit is the most window pixels a UI unit
     // is drawn at: an atlas whose art has at least twice as many is decoded at half size, which is all that
     // such a window shows of it (0: every atlas keeps all its pixels, as screenshots compared pixel for
@@ -71,6 +75,9 @@ public:
     bool GrowthPending() const { return growthPending_; }
 
 private:
+    // An atlas's picture decoded on the decode thread as LoadArt was told: at half size where the window
+    // shows no more of it, in the order the backend draws from.
+    SpriteAtlas::PendingTexture DecodeAtlas(const std::string& picture, float artPixelsPerUnit);
     // Reads and decodes a picture file on the decode thread, at half size when halved, its pixels in order.
     SpriteAtlas::PendingTexture DecodeLater(std::string file, std::string name, bool halved = false,
                                             PixelOrder order = PixelOrder::rgba);
@@ -94,6 +101,10 @@ private:
     // The most pixels a UI unit the window has drawn on since the art loaded (0: every atlas is whole).
     float drawnPixelsPerUnit_ = 0;
     bool growthPending_ = false;
+    // Whether atlases may be decoded at half size (LoadArt was told the window's scale).
+    bool halves_ = false;
+    // The order of pixels the backend draws from, which the atlases are decoded in.
+    PixelOrder pixelOrder_ = PixelOrder::rgba;
     // Last, so it is destroyed first: its pictures' decoder must still exist while it finishes.
     // Shared with the pictures that can be decoded again, which hold it weakly.
     std::shared_ptr<DecodeQueue> decodeQueue_ = std::make_shared<DecodeQueue>();

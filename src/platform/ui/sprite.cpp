@@ -19,6 +19,10 @@ void Sprite::SetSpriteName(const std::string& name) {
     }
 }
 
+void Sprite::OnDisable() {
+    resolved_.held.reset();
+}
+
 void Sprite::SetType(Type type) {
     if (type != type_) {
         type_ = type;
@@ -61,7 +65,10 @@ void Sprite::Draw(WidgetDrawer& drawer) const {
         drawer.Quad(rect, nullptr, {}, {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a});
         return;
     }
-    const auto& texture = atlas->GetTexture();
+    if (atlas->OnDemand() && !resolved.held) {
+        resolved_.held = atlas->GetTexture();
+    }
+    const std::shared_ptr<const Texture> texture = atlas->OnDemand() ? resolved.held : atlas->GetTexture();
     const Rect& px = info->pixels;
     const bool sliced = type_ == Type::sliced && (info->border[0] > 0 || info->border[1] > 0 ||
                                                   info->border[2] > 0 || info->border[3] > 0);

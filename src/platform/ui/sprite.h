@@ -3,11 +3,13 @@
 #include "platform/ui/widget.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform {
 
 class SpriteAtlas;
+class Texture;
 struct SpriteInfo;
 
 // A picture from a sprite atlas, by name; sliced sprites stretch their middle and keep their borders.
@@ -27,6 +29,10 @@ public:
 
     void Draw(WidgetDrawer& drawer) const override;
 
+protected:
+    // A sprite put away lets go of a picture decoded on demand.
+    void OnDisable() override;
+
 private:
     // The atlas and region of the name, looked up again only when the name or the loaded atlases change
     // (drawing looks them up every frame).
@@ -34,6 +40,8 @@ private:
         const SpriteAtlas* atlas = nullptr;
         const SpriteInfo* info = nullptr;
         std::uint64_t generation = 0;
+        // The texture of an atlas decoded on demand, held from the first drawing while the sprite is enabled.
+        std::shared_ptr<const Texture> held;
     };
     const Resolved& Resolve() const;
 

@@ -26,6 +26,42 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json,
     return FromJson(json, Ready(std::move(texture)));
 }
 
+std::shared_ptr<SpriteAtlas> SpriteAtlas::OnDemandFromJson(std::string_view json,
+                                                           std::function<PendingTexture(float pixelsPerUnit)> texture) {
+    // Nothing is decoded yet: the parse asks for no texture.
+    auto atlas = FromJson(json, [](float) { return PendingTexture{}; });
+    if (atlas) {
+        atlas->decode_ = [texture = std::move(texture), pixelsPerUnit = atlas->pixelsPerUnit_] {
+            return texture(pixelsPerUnit);
+        };
+    }
+    return atlas;
+}
+
+std::shared_ptr<const Texture> SpriteAtlas::GetTexture() const {
+    if (!decode_) {
+        return texture_.valid() ? texture_.get() : nullptr;
+    }
+    if (std::shared_ptr<const Texture> held = held_.lock()) {
+        return held;
+    }
+    if (failed_) {
+        return nullptr;
+    }
+    Prefetch();
+    std::shared_ptr<const Texture> texture = pending_.valid() ? pending_.get() : nullptr;
+    pending_ = {};
+    failed_ = texture == nullptr;
+    held_ = texture;
+    return texture;
+}
+
+void SpriteAtlas::Prefetch() const {
+    if (decode_ && !failed_ && !pending_.valid() && held_.expired()) {
+        pending_ = decode_();
+    }
+}
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view json, PendingTexture texture) {
     return FromJson(json, [&texture](float) { return std::move(texture); });
 }

@@ -381,11 +381,29 @@ TEST_F(SdlDrawingTest, APictureInTheRenderersLayoutIsDrawnFromItsOwnPixelsAsACop
             EXPECT_EQ(views.Pixels(), copies.Pixels()) << what << (keeps ? ", changed area" : "");
             if (!keeps) {
                 // Drawn whole each time: the copies are those of the last frame. Views hold no pixels; the
-                // turned card and the scaled one (the part of it inside the window) are copies.
+                // turned card, the scaled one (the part of it inside the window) and the card cut by the
+                // window's edge at half a pixel (its 21 columns drawn on 22) are copies.
+                constexpr std::size_t kCut = 22u * 28 * 4;
                 EXPECT_GT(copies.drawing->ScaledBytes(), 0u) << what;
-                EXPECT_EQ(views.drawing->ScaledBytes(), turnedAndScaled ? (30u * 40 + 36 * 60) * 4 : 0u) << what;
+                EXPECT_EQ(views.drawing->ScaledBytes(), turnedAndScaled ? (30u * 40 + 36 * 60) * 4 + kCut : kCut)
+                    << what;
             }
         }
+    }
+}
+
+// A card half off the window's left edge, at a fraction of a pixel: the part inside rounds to a region that
+// ended a pixel past the picture, so the whole picture was uploaded to draw it.
+TEST_F(SdlDrawingTest, ARegionCutByTheWindowsEdgeIsCopiedAndThePictureNeverUploaded) {
+    ASSERT_TRUE(context_.Ok());
+    for (const float x : {-8.5f, -0.5f, 80.5f}) {
+        const auto card = RoundedCard(30, 40);
+        Canvas canvas(false);
+        DrawList l;
+        l.items.push_back({card, {0, 0, 30, 40}, {x, 100.5f, 30, 40}, 0, Color{}});
+        canvas.Draw(l);
+        EXPECT_EQ(card->backendData, nullptr) << x;
+        EXPECT_GT(canvas.drawing->ScaledBytes(), 0u) << x;
     }
 }
 

@@ -480,8 +480,12 @@ std::optional<SdlDrawing::CpuBlit> SdlDrawing::PrepareCpu(const DrawItem& item) 
                   (bottom - top) * sy};
         target = {left, top, right - left, bottom - top};
     }
-    const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                        static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
+    SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                  static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
+    // Rounding the trimmed part of a region at the picture's edge can reach a pixel past it, which only the
+    // general path would draw: by uploading the whole picture (a 9 MB atlas for a card half off the window).
+    from.w = std::min(from.w, item.texture->Width() - from.x);
+    from.h = std::min(from.h, item.texture->Height() - from.y);
     const int width = static_cast<int>(std::lround(target.w));
     const int height = static_cast<int>(std::lround(target.h));
     if (from.w <= 0 || from.h <= 0 || width <= 0 || height <= 0) {

@@ -29,8 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The options screen's choosers through the real table: each stores its choice at once, applies it when it
@@ -117,6 +119,12 @@ TEST_F(ChoosersTest, TheChooserHoldsEveryBackOnlyWhileItIsOpen) {
     EXPECT_EQ(held().size(), 32u);
     Tap("uiDoneBtn");
     Tap("uiConfirm");
+    // The decode thread's promise shares the last picture until that thread runs again, which on a busy
+    // machine can be after these taps.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (held() != before && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(held(), before) << "let go once the chooser and the options are closed";
 }
 

@@ -37,14 +37,14 @@ std::shared_future<std::shared_ptr<const Texture>> DecodeQueue::Add(Job job) {
     if (inPlace_) {
         Pending pending = std::move(jobs_.back());
         jobs_.pop_back();
-        Finish(pending);
+        Finish(std::move(pending));
         return future;
     }
     wake_.notify_one();
     return future;
 }
 
-void DecodeQueue::Finish(Pending& pending) {
+void DecodeQueue::Finish(Pending pending) {
     std::shared_ptr<const Texture> texture;
     try {
         texture = pending.job();
@@ -52,6 +52,8 @@ void DecodeQueue::Finish(Pending& pending) {
         // A decoder that throws (out of memory) leaves the picture missing, as a damaged file would.
     }
     pending.result.set_value(std::move(texture));
+    // The promise shares the picture with its futures: it goes now, so a picture its holders let go is freed
+    // without waiting for this thread to take the next job.
 }
 
 void DecodeQueue::Work() {
@@ -64,7 +66,7 @@ void DecodeQueue::Work() {
         Pending pending = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        Finish(pending);
+        Finish(std::move(pending));
         lock.lock();
     }
 }

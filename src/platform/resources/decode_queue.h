@@ -36,7 +36,7 @@ private:
 
     void Work();
     // Runs one decode and hands its picture (or null) to the future.
-    static void Finish(Pending& pending);
+    static void Finish(Pending pending);
 
     std::mutex mutex_;
     std::condition_variable wake_;

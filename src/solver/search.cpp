@@ -89,6 +89,19 @@ namespace solver {
 // reached by a move that counts one, and its A, recorded, is nearer than the state it was reached from;
 // and if the chosen state is such a B, its A is no farther and has a card more up. The clean moves above
 // are offered whenever legal except from such a B, so a move that led to one is not put to sleep.
+//
+// Talon cards up whose foundation stays. Let B be a free state in which a talon card t could go up, in draw
+// three only the last card of the talon, and the top d of t's foundation would count as safe (or there is
+// none), and A the same state with t up. Then A is no farther from a win than B in the count above: some
+// shortest winning line from B never moves d or the cards that make it safe (see "Foundation cards": the
+// line without those moves still wins, in no more moves). Its moves before the first one that moves t can
+// be made from A: they leave d on its foundation, so none goes onto t's foundation, and they play other
+// talon cards, which A reaches as B does. In draw one every talon card is reachable at any time; in draw
+// three t is last, so taking it out moves no other card's place, and A draws and recycles as B does,
+// except that where B's draws end on t, A's end on the card before it, the end of its talon, from which
+// the same draws follow. Then, if t goes up, A skips that move; if t goes onto a column, A takes it down
+// from its foundation to the same place, and both reach the same state. So t going up is the only move of
+// B, and B's place in the argument above is that of a state with a column top that can come back.
 namespace {
 
 constexpr std::uint64_t Mix(std::uint64_t x) {
@@ -775,6 +788,22 @@ void Search::GenerateFree() {
             }
         }
     }
+    // So is a talon card that can go up while its foundation's top never comes down; in draw three only the
+    // last one, whose leaving shifts no later draw.
+    if (talonUpFirst_ && (inTalon_ & nextUp) != 0) {
+        std::uint64_t up = inTalon_ & nextUp;
+        if (drawCount_ == 3) {
+            up &= std::uint64_t{1} << talon_[talonSize_ - 1];
+        }
+        for (; up != 0; up &= up - 1) {
+            const auto card = static_cast<std::uint8_t>(__builtin_ctzll(up));
+            if ((comeDown_ & std::uint64_t{0x1fff} << (SuitOf(card) * 13)) == 0) {
+                add(talonToFoundation, __builtin_ctz(TalonPlaces(std::uint64_t{1} << card)), 0, 1);
+                onlyUp_ = true;
+                return;
+            }
+        }
+    }
     for (unsigned upTops = columnsOf(tops & nextUp); upTops != 0; upTops &= upTops - 1) {
         add(columnToFoundation, __builtin_ctz(upTops), 0, 1);
     }
@@ -1409,6 +1438,7 @@ Search::Outcome Search::Begin(const Position& start, const Limits& limits) {
     shuffling_ = limits.orderSeed != 0;
     sleeping_ = pruning_ && !limits.markLosses;
     upFirst_ = pruning_ && limits.upFirst;
+    talonUpFirst_ = pruning_ && limits.talonUpFirst;
     skipCovered_ = upFirst_ && !limits.markLosses;
     shuffle_ = Mix(limits.orderSeed);
     table_.ForgetSeen();

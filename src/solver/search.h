@@ -28,6 +28,9 @@ public:
         // down); without loss marks, a state is not searched when the same state with such a card up has
         // been reached.
         bool upFirst = true;
+        // A talon card that can go up while the top of its foundation never comes down (in draw three only
+        // the last one) is the only move tried.
+        bool talonUpFirst = true;
     };
 
     // What one run found.
@@ -186,7 +189,8 @@ private:
     bool shuffling_ = false;
     bool sleeping_ = false;     // moves that commute with one searched before are not searched again
     bool upFirst_ = false;      // a column top that can go up and come back down is the only move
-    bool onlyUp_ = false;       // the state the generator last saw had only that move
+    bool talonUpFirst_ = false; // so is a talon card that can go up when its foundation's top never comes down
+    bool onlyUp_ = false;       // the state the generator last saw had only such a move
     bool skipCovered_ = false;  // states covered by a seen one with a column top up are not searched
     std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;

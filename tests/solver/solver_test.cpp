@@ -246,6 +246,19 @@ TEST(SolverTest, PlayingCardsUpThatCanComeBackKeepsEveryVerdict) {
     }
 }
 
+// A talon card that can go up while the top of its foundation would count as safe (in draw three only the
+// last talon card) is the only move the search tries; with the rule off it tries every move. The verdicts
+// must agree, the losses be proven in fewer states, and every win still replay.
+TEST(SolverTest, PlayingTalonCardsUpWhoseFoundationStaysKeepsEveryVerdict) {
+    for (const int draw : {1, 3}) {
+        const RuleEffect effect =
+            CompareWithRuleOff(draw, 60, [](solver::Search::Limits& limits) { limits.talonUpFirst = false; });
+        EXPECT_GE(effect.lost, 5) << "draw " << draw;
+        EXPECT_GE(effect.won, 5) << "draw " << draw;
+        EXPECT_LT(effect.statesWith, effect.statesWithout) << "draw " << draw;
+    }
+}
+
 TEST(SolverTest, DrawOneVerdictDoesNotDependOnTheStockOrder) {
     Solver engine(18);
     Solver::Options options;

@@ -111,7 +111,11 @@ Solver::Result Solver::Solve(const Position& position, const Options& options) {
     const auto searches = static_cast<std::uint64_t>(std::max(options.restarts, 0)) + 2;
     table_.Clear(searches);
     Line line(position, table_);
-    line.bestFirstStates = std::min(options.bestFirstStates, options.maxStates / 10);
+    // In draw one the best-first phase won no deal the other searches did not (1,000 seeded deals, 1 s
+    // each, and longer on the hard ones), and its costly states took about an eighth of the time of the
+    // deals that take longest, so only draw three runs it.
+    line.bestFirstStates =
+        position.drawCount == 1 ? 0 : std::min(options.bestFirstStates, options.maxStates / 10);
     line.shortStates = static_cast<std::uint64_t>(static_cast<double>(options.maxStates) * kRestartShare);
     line.shortSeconds = options.maxSeconds * kRestartShare;
 

@@ -33,8 +33,8 @@ public:
         int restarts = 1000;
         std::uint64_t restartStates = 1000;
         // States of a best-first search for wins (about 80 bytes each, at most 10% of maxStates), between
-        // the short searches and the full one: it wins some positions the depth-first order does not win in
-        // any time.
+        // the short searches and the full one, in draw three only: it wins some positions the depth-first
+        // order does not win in any time.
         std::uint64_t bestFirstStates = 200'000;
         // Another thread may set it to stop the search soon (within about a thousand states) with an
         // unknown verdict: a newer position makes this one's answer useless.

@@ -52,7 +52,8 @@ namespace solver {
 // Moves that commute. Call a move from a state clean if it is a card to its foundation, a run that turns a
 // card moved onto a card, or in draw three a talon card onto a card, and no safe card goes up after it.
 // Such a move is offered by the generator whenever it is legal (none of the generator's other rules apply
-// to it) unless a card must go up first (see below: no move leading to such a state is put to sleep), and
+// to it) unless a card must go up first or its own card could go up instead (see below: no move leading to
+// such a state is put to sleep), and
 // it leads to a free state. Two clean moves t and m from a state P that touch different
 // columns and are not both talon plays commute: each is still legal, hence offered, after the other (a
 // column move leaves the talon's draw position alone, and two cards going up are of different suits), and
@@ -102,6 +103,16 @@ namespace solver {
 // the same draws follow. Then, if t goes up, A skips that move; if t goes onto a column, A takes it down
 // from its foundation to the same place, and both reach the same state. So t going up is the only move of
 // B, and B's place in the argument above is that of a state with a column top that can come back.
+//
+// Cards up rather than onto a column. In a free state B, a card c that could go up and would move alone
+// (a column's only face-up card, or a talon card) is not moved onto a column top or into an empty column:
+// let m be such a move and A the state with c up instead. Taking c down from A to where m puts it is free
+// and gives exactly B·m: the card under c turns in both, or c's column empties in both, and in draw three
+// the draw position is left at c's place in both. So A is no farther from a win than B·m, and B reaches
+// each by a move that counts one: in the argument above A takes the place of B·m (c going up is offered,
+// or asleep only where that argument finds its state reached another way). Clean moves left out this way
+// (a card that turns a card, a talon card onto a card in draw three) make B a state that does not offer
+// every clean move, so the move that led to it is not put to sleep either.
 namespace {
 
 constexpr std::uint64_t Mix(std::uint64_t x) {
@@ -739,7 +750,10 @@ void Search::GenerateFree() {
     // The cards that may be built on, and the empty columns a king may go to (with pruning only the first).
     const std::uint64_t targetTops = tops;
     const unsigned kingColumns = pruning_ ? empty & (0u - empty) : empty;
-    const std::uint64_t fitting = ChildrenOf(targetTops) | (kingColumns != 0 ? kKings : 0);
+    const std::uint64_t fittingAny = ChildrenOf(targetTops) | (kingColumns != 0 ? kKings : 0);
+    // A card that can go up is not moved alone onto a column: going up and coming down there does as much.
+    const std::uint64_t fitting =
+        upNotOnto_ ? fittingAny & ~(nextUp_ & ((tops & bases_) | inTalon_)) : fittingAny;
     // The columns a card could be built on.
     auto targets = [&](std::uint8_t card) {
         const std::uint8_t* parents = kParentCards.of[card];
@@ -803,6 +817,13 @@ void Search::GenerateFree() {
                 return;
             }
         }
+    }
+    // A clean move left out that way, a card turning a card or a draw-three talon card, counts the same.
+    if (const std::uint64_t leftOut = fittingAny & ~fitting; leftOut != 0) {
+        for (std::uint64_t cards = leftOut & bases_; cards != 0; cards &= cards - 1) {
+            onlyUp_ = onlyUp_ || columns_[columnOf_[__builtin_ctzll(cards)]].down > 0;
+        }
+        onlyUp_ = onlyUp_ || (drawCount_ == 3 && (leftOut & talonCards) != 0);
     }
     for (unsigned upTops = columnsOf(tops & nextUp); upTops != 0; upTops &= upTops - 1) {
         add(columnToFoundation, __builtin_ctz(upTops), 0, 1);
@@ -1439,6 +1460,7 @@ Search::Outcome Search::Begin(const Position& start, const Limits& limits) {
     sleeping_ = pruning_ && !limits.markLosses;
     upFirst_ = pruning_ && limits.upFirst;
     talonUpFirst_ = pruning_ && limits.talonUpFirst;
+    upNotOnto_ = pruning_ && limits.upNotOnto;
     skipCovered_ = upFirst_ && !limits.markLosses;
     shuffle_ = Mix(limits.orderSeed);
     table_.ForgetSeen();

@@ -31,6 +31,9 @@ public:
         // A talon card that can go up while the top of its foundation never comes down (in draw three only
         // the last one) is the only move tried.
         bool talonUpFirst = true;
+        // A card that can go up (a column's only face-up card, or a talon card) is not moved alone onto a
+        // column.
+        bool upNotOnto = true;
     };
 
     // What one run found.
@@ -189,8 +192,10 @@ private:
     bool shuffling_ = false;
     bool sleeping_ = false;     // moves that commute with one searched before are not searched again
     bool upFirst_ = false;      // a column top that can go up and come back down is the only move
-    bool talonUpFirst_ = false; // so is a talon card that can go up when its foundation's top never comes down
-    bool onlyUp_ = false;       // the state the generator last saw had only such a move
+    bool talonUpFirst_ = false; // so is a talon card that can go up while its foundation's top stays
+    bool upNotOnto_ = false;    // a card that can go up is not moved alone onto a column
+    // The state the generator last saw had only such a move, or left out a clean move that way.
+    bool onlyUp_ = false;
     bool skipCovered_ = false;  // states covered by a seen one with a column top up are not searched
     std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;

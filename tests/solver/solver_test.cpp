@@ -259,6 +259,19 @@ TEST(SolverTest, PlayingTalonCardsUpWhoseFoundationStaysKeepsEveryVerdict) {
     }
 }
 
+// A card that can go up and would move alone (a column's only face-up card, or a talon card) is not moved
+// onto a column; with the rule off it is. The verdicts must agree, the losses be proven in fewer states, and
+// every win still replay.
+TEST(SolverTest, KeepingCardsThatCanGoUpOffColumnsKeepsEveryVerdict) {
+    for (const int draw : {1, 3}) {
+        const RuleEffect effect =
+            CompareWithRuleOff(draw, 60, [](solver::Search::Limits& limits) { limits.upNotOnto = false; });
+        EXPECT_GE(effect.lost, 5) << "draw " << draw;
+        EXPECT_GE(effect.won, 5) << "draw " << draw;
+        EXPECT_LT(effect.statesWith, effect.statesWithout) << "draw " << draw;
+    }
+}
+
 TEST(SolverTest, DrawOneVerdictDoesNotDependOnTheStockOrder) {
     Solver engine(18);
     Solver::Options options;

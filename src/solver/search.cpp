@@ -113,6 +113,13 @@ namespace solver {
 // or asleep only where that argument finds its state reached another way). Clean moves left out this way
 // (a card that turns a card, a talon card onto a card in draw three) make B a state that does not offer
 // every clean move, so the move that led to it is not put to sleep either.
+// The same holds one step later: let W be the waiting state a move x leads to from a free state F, and m a
+// follow-up that moves such a card c onto the waiting column. x neither moves c nor touches c's foundation
+// (a card taken down is of another suit, or c would be that card) nor the talon in draw three, so c could
+// go up from F too, and from F with c up, x and then c taken down onto the waiting column give exactly W·m.
+// From F·(c up) that takes x alone, so F·(c up) is nearer than F (c going up counts as m did) and no
+// farther than W, with a card more up. So W does not make m; x is still made when m was its only
+// follow-up (W then has no move), which costs a state and keeps the test for x as it is.
 namespace {
 
 constexpr std::uint64_t Mix(std::uint64_t x) {
@@ -729,9 +736,9 @@ void Search::Shuffle(std::size_t begin) {
     }
 }
 
-void Search::GenerateInOrder(const Pending& pending) {
+void Search::GenerateInOrder(const Pending& pending, bool afterFree) {
     if (pending.kind != Pending::none) {
-        GenerateWaiting(pending);
+        GenerateWaiting(pending, afterFree);
     } else {
         GenerateFree();
     }
@@ -1076,11 +1083,21 @@ template <typename Add>
     return false;
 }
 
-void Search::GenerateWaiting(const Pending& pending) {
+void Search::GenerateWaiting(const Pending& pending, bool afterFree) {
     const Waiting w = WaitingNow(pending);
+    // After a free state, a card that could go up is not moved alone onto the waiting column (see the top
+    // of the file).
+    const std::uint64_t upAlone = upNotOnto_ && afterFree ? w.nextUp & ((w.tops & w.bases) | w.talon) : 0;
     WaitingMoves(w, pending, [&](int kind, int a, int b, int count) {
         const Step step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
                         static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)};
+        if (upAlone != 0 && (kind == talonToColumn || kind == columnToColumn)) {
+            const std::uint8_t card =
+                kind == talonToColumn ? talon_[a] : columns_[a].cards[columns_[a].count - count];
+            if ((upAlone >> card & 1) != 0) {
+                return false;
+            }
+        }
         // Only moves into another waiting state are asked about (turning runs and cards up never are).
         const bool waits = kind == talonToColumn || kind == foundationToColumn ||
                            (kind == columnToColumn && columns_[a].down == 0 && columns_[a].count == count);
@@ -1530,6 +1547,7 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
         }
         const Step step = steps_[frame.nextStep++];
         const int chain = frame.chain;
+        const bool afterFree = !frame.waiting;
         const std::size_t mark = undo_.size();
         Do(step);
         const Pending pending = PendingAfter(step);
@@ -1556,7 +1574,7 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
         const std::size_t first = steps_.size();
         if (pending.kind != Pending::none && chain + 1 < kUnrecordedChain) {
             childChain = chain + 1;
-            GenerateInOrder(pending);
+            GenerateInOrder(pending, afterFree);
         } else {
             recorded = true;
             // A state waiting for a follow-up is a different node from the same state free to do anything.
@@ -1588,7 +1606,7 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
                     continue;
                 }
             }
-            GenerateInOrder(pending);
+            GenerateInOrder(pending, afterFree);
         }
         // A state whose only move is a card up does not offer every clean move, so the moves that led to
         // one are not put to sleep after others.
@@ -1629,7 +1647,8 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
         if (shuffling_) {
             Shuffle(first);
         }
-        frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check});
+        frames_.push_back(
+            Frame{first, first, mark, childChain, recorded, false, hash, check, 0, pending.kind != Pending::none});
     }
     states_ += states;
     outcome.states = states;

@@ -118,6 +118,7 @@ private:
         std::uint64_t hash;
         std::uint64_t check;
         std::uint64_t commuting = 0; // of the first 64 moves tried from here, those that may commute
+        bool waiting = false;        // the state waits for a follow-up
     };
 
     // A state in few bytes, for a search that keeps many of them.
@@ -154,7 +155,8 @@ private:
     std::uint32_t TalonPlaces(std::uint64_t cards) const; // the places in the talon of these talon cards
     Pending PendingAfter(const Step& step) const;
     void Shuffle(std::size_t firstStep); // the moves from there on, when the order is to be shuffled
-    void GenerateInOrder(const Pending& pending);
+    // afterFree: the state before this one was free.
+    void GenerateInOrder(const Pending& pending, bool afterFree = false);
     void GenerateFree();
     // What the move generator reads of a state that waits for a follow-up: only the few cards that fit the
     // waiting column can make one, so it looks where those are instead of running over the whole state.
@@ -174,7 +176,7 @@ private:
     };
     Waiting WaitingNow(const Pending& pending);
     template <typename Add> bool WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const;
-    void GenerateWaiting(const Pending& pending);
+    void GenerateWaiting(const Pending& pending, bool afterFree);
     Waiting WaitingAfter(const Step& step, std::uint64_t talon) const;
     bool LeadsSomewhere(const Step& step, std::uint64_t talon) const;
     bool Commutes(const Step& step, const Undo& undo) const;

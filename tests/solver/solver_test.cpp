@@ -260,7 +260,7 @@ TEST(SolverTest, PlayingTalonCardsUpWhoseFoundationStaysKeepsEveryVerdict) {
 }
 
 // A card that can go up and would move alone (a column's only face-up card, or a talon card) is not moved
-// onto a column; with the rule off it is. The verdicts must agree, the losses be proven in fewer states, and
+// onto a column, nor onto the waiting column of a state that follows a free one; with the rule off it is. The verdicts must agree, the losses be proven in fewer states, and
 // every win still replay.
 TEST(SolverTest, KeepingCardsThatCanGoUpOffColumnsKeepsEveryVerdict) {
     for (const int draw : {1, 3}) {

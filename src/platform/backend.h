@@ -68,6 +68,10 @@ public:
     virtual std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
                                                  const std::string& name) = 0;
     virtual bool IsHeadless() const = 0;
+    // Whether a frame waits for every picture it draws that is still being decoded, even for a sprite that
+    // would rather be drawn once its picture is ready (Sprite::SetWaitsForPicture): then a frame's picture
+    // never depends on how fast the decode thread ran.
+    virtual bool WaitsForPictures() const { return false; }
     // The order of pixels this backend draws pictures from without converting them: the atlases, drawn
     // most, are decoded in it.
     virtual PixelOrder DrawnPixelOrder() const { return PixelOrder::rgba; }

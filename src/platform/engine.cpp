@@ -135,6 +135,10 @@ void Engine::Frame() {
     animations_.Step();
     scenes_->EndOfFrame();
 
+    // A picture a sprite was drawn without is decoded (and its decode woke this frame): it is drawn now.
+    if (resources_.AwaitedPicturesArrived()) {
+        scenes_->MarkDirty();
+    }
     // Nobody sees a minimised or hidden window: what changed is drawn once it shows again.
     const bool draws = scenes_->Dirty() && backend_->Visible();
     if (draws) {

@@ -198,6 +198,9 @@ platform::SceneObject* BuildCardBackTile(platform::SceneManager& scene, platform
     platform::SceneObject* object = scene.CreateObject("UI_CardBackItem", parent);
     auto* item = object->AddComponent<UICardBackItem>();
     item->uiTexture = UiBuilder::AddSprite(object, "Card-Back-BG-01", 112, 156, 2);
+    // The chooser's 32 backs decode one after another as it opens: each tile shows its back once decoded
+    // instead of the opening frame waiting for all of them.
+    item->uiTexture->SetWaitsForPicture(false);
     object->AddComponent<platform::BoxCollider>();
     item->uiLockIconGo = Child(object, "uiLockIconGo", 0, 0);
     item->uiLockIcon = UiBuilder::AddSprite(item->uiLockIconGo, "Card-Lock2", 56, 68, 4);

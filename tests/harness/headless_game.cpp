@@ -43,8 +43,11 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::Start() {
     // Pictures decode, text draws and screenshots render through SDL's software renderer, as in the game.
-    auto backend = std::make_unique<platform::HeadlessBackend>(
-        platform::ScreenSize{720, 1280}, std::make_unique<platform::SdlRasterizer>(FontFolder()));
+    const platform::ScreenSize size{720, 1280};
+    auto rasterizer = std::make_unique<platform::SdlRasterizer>(FontFolder());
+    std::unique_ptr<platform::HeadlessBackend> backend =
+        backendMaker_ ? backendMaker_(size, std::move(rasterizer))
+                      : std::make_unique<platform::HeadlessBackend>(size, std::move(rasterizer));
     backend_ = backend.get();
     const char* data = std::getenv("SOLITAIRE_TEST_DATA");
     const std::string assets = !streamingAssets_.empty() ? streamingAssets_ : data ? data : "data";

@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
     void Start();
     // Loads the generated atlases and textures at every Start (off by default: decoding them takes time).
     void SetLoadArt(bool load) { loadArt_ = load; }
+    // Makes the backend of each Start from then on (a test's own kind of headless backend).
+    using BackendMaker = std::function<std::unique_ptr<platform::HeadlessBackend>(
+        platform::ScreenSize, std::unique_ptr<platform::Rasterizer>)>;
+    void SetBackendMaker(BackendMaker maker) { backendMaker_ = std::move(maker); }
     // Uses another installed data folder (sounds, deal tables) from the next Start on.
     void SetStreamingAssets(std::string path) { streamingAssets_ = std::move(path); }
     // Ends the engine (as the process would at exit) and starts a new one on the same data folder.
@@ -48,6 +53,7 @@ private:
     std::string dataPath_;
     std::string streamingAssets_;
     bool loadArt_ = false;
+    BackendMaker backendMaker_;
     platform::HeadlessBackend* backend_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
 };

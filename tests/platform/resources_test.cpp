@@ -233,4 +233,43 @@ TEST(ResourcesTest, AnAtlasDecodedOnDemandTakesTheScaleInForceWhenItIsDrawn) {
     fs::remove_all(data);
 }
 
+// A picture decoded on demand wakes a sleeping engine once it is ready (not before: the frame it wakes must
+// find it), and a sprite's wait for it ends in the first frame that looks after that.
+TEST(ResourcesTest, APictureDecodedOnDemandWakesTheEngineOnceItIsReady) {
+    const fs::path data = fs::temp_directory_path() / ("resources-wake-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "Atlas" / "Backs");
+    std::ofstream(data / "Atlas" / "Backs" / "Back.json")
+        << R"({"name":"Back","width":4,"height":4,"pixelsPerUnit":1,"sprites":[{"name":"Back-Sprite","x":0,"y":0,"w":4,"h":4}]})";
+    std::ofstream(data / "Atlas" / "Backs" / "Back.png", std::ios::binary) << "x";
+    // Notes whether the atlas was still decoding when the decode thread woke it.
+    class WakingBackend : public SquareBackend {
+    public:
+        void Wake() override {
+            std::lock_guard lock(mutex);
+            decodingAtWake.push_back(atlas != nullptr && atlas->Decoding());
+            woken.notify_all();
+        }
+        const platform::SpriteAtlas* atlas = nullptr;
+        std::mutex mutex;
+        std::condition_variable woken;
+        std::vector<bool> decodingAtWake;
+    };
+    WakingBackend backend;
+    platform::Resources resources;
+    ASSERT_EQ(resources.LoadArt(data.string(), backend), 1);
+    backend.atlas = resources.AtlasOf("Back-Sprite");
+    {
+        // The decode thread cannot wake before the wait below begins.
+        std::unique_lock lock(backend.mutex);
+        resources.PrefetchSprite("Back-Sprite");
+        backend.woken.wait_for(lock, std::chrono::seconds(10), [&] { return !backend.decodingAtWake.empty(); });
+        ASSERT_EQ(backend.decodingAtWake, std::vector<bool>{false});
+        resources.AwaitPicture(backend.atlas);
+    }
+    EXPECT_TRUE(resources.AwaitedPicturesArrived());
+    EXPECT_FALSE(resources.AwaitedPicturesArrived()) << "once";
+    fs::remove_all(data);
+}
+
 } // namespace

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -241,6 +243,81 @@ TEST_F(UiTest, AnAtlasDecodedOnDemandLivesWhileItsSpritesAreDrawn) {
         game.Engine().BuildDrawList();
     }
     EXPECT_EQ(decodes, 4) << "a failed decode is not repeated";
+}
+
+// A sprite that does not wait for its picture decoded on demand draws a faint stand-in of its size while the
+// picture decodes, and the first frame after the decode draws it, on a still screen too; one put away before
+// its picture came lets the picture go. Where the backend waits for pictures (headless frames), it waits.
+TEST_F(UiTest, ASpriteThatDoesNotWaitForItsPictureDrawsItOnceDecoded) {
+    std::vector<std::promise<std::shared_ptr<const platform::Texture>>> decodes;
+    decodes.reserve(8);
+    auto atlas = platform::SpriteAtlas::OnDemandFromJson(
+        R"({"name":"Back","pixelsPerUnit":2,"sprites":[{"name":"Back-01","x":0,"y":0,"w":8,"h":8}]})",
+        [&](float) { return decodes.emplace_back().get_future().share(); });
+    ASSERT_NE(atlas, nullptr);
+    game.Engine().GetResources().RegisterAtlas(atlas);
+    SceneObject* object = root->CreateChild("Back");
+    auto* sprite = object->AddComponent<platform::Sprite>();
+    sprite->SetSize(4, 4);
+    sprite->SetSpriteName("Back-01");
+    sprite->SetWaitsForPicture(false);
+    game.Backend().SetWaitsForPictures(false);
+    game.Step(3);
+    ASSERT_EQ(decodes.size(), 1u);
+    const platform::DrawList& list = game.Engine().LastDrawList();
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].texture, nullptr);
+    EXPECT_FLOAT_EQ(list.items[0].target.w, 4);
+    EXPECT_GT(list.items[0].color.a, 0);
+    EXPECT_LT(list.items[0].color.a, 0.2f) << "a faint stand-in";
+    const std::int64_t drawn = game.Engine().DrawnFrames();
+    game.Step();
+    EXPECT_EQ(game.Engine().DrawnFrames(), drawn) << "a still screen is not drawn while the picture decodes";
+
+    const platform::Texture* first = nullptr;
+    {
+        auto texture = std::make_shared<platform::Texture>(8, 8, std::vector<std::uint8_t>(256, 9));
+        first = texture.get();
+        // The promise goes once it has answered, as the decode thread's does.
+        std::promise<std::shared_ptr<const platform::Texture>>(std::move(decodes[0])).set_value(std::move(texture));
+    }
+    game.Step();
+    EXPECT_EQ(game.Engine().DrawnFrames(), drawn + 1) << "the decoded picture's frame is drawn";
+    ASSERT_EQ(game.Engine().LastDrawList().items.size(), 1u);
+    EXPECT_EQ(game.Engine().LastDrawList().items[0].texture.get(), first);
+
+    // Put away before its picture came: the decode nobody takes is let go, and the next showing decodes again.
+    object->SetActive(false);
+    game.Step();
+    object->SetActive(true);
+    game.Step();
+    ASSERT_EQ(decodes.size(), 2u);
+    object->SetActive(false);
+    game.Step();
+    EXPECT_FALSE(atlas->Decoding());
+    std::weak_ptr<const platform::Texture> late;
+    {
+        const auto second = std::make_shared<platform::Texture>(8, 8, std::vector<std::uint8_t>(256, 7));
+        late = second;
+        std::promise<std::shared_ptr<const platform::Texture>>(std::move(decodes[1])).set_value(second);
+    }
+    EXPECT_TRUE(late.expired()) << "a picture that came after its sprite was put away is not kept";
+
+    // A backend that waits for pictures makes the sprite wait as well.
+    game.Backend().SetWaitsForPictures(true);
+    object->SetActive(true);
+    std::thread decoder;
+    const size_t asked = decodes.size();
+    game.Engine().GetResources().PrefetchSprite("Back-01");
+    ASSERT_EQ(decodes.size(), asked + 1);
+    decoder = std::thread([&decodes, asked] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        decodes[asked].set_value(std::make_shared<platform::Texture>(8, 8, std::vector<std::uint8_t>(256, 5)));
+    });
+    game.Step();
+    decoder.join();
+    ASSERT_EQ(game.Engine().LastDrawList().items.size(), 1u);
+    EXPECT_NE(game.Engine().LastDrawList().items[0].texture, nullptr);
 }
 
 } // namespace

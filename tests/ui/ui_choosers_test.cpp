@@ -1,6 +1,7 @@
 #include "core/ui_constant_string.h"
 #include "core/utils.h"
 #include "flow/game_control.h"
+#include "harness/held_decodes_backend.h"
 #include "harness/table_harness.h"
 #include "harness/test_files.h"
 #include "menu_taps.h"
@@ -78,6 +79,77 @@ protected:
     std::string CardBackOnTable() { return table.Control().deck.front()->cardBackStyle[0]->SpriteName(); }
     harness::TableHarness table;
 };
+
+// The table on a backend that does not wait for pictures being decoded (as a window), with the decodes of
+// the card backs held back until the test lets them go.
+class HeldBacksTest : public ChoosersTest {
+protected:
+    void SetUp() override {
+        table.Game().SetBackendMaker([this](platform::ScreenSize size, std::unique_ptr<platform::Rasterizer> r) {
+            auto backend = std::make_unique<harness::HeldDecodesBackend>(size, std::move(r), "/Atlas/Backs/");
+            backend->SetWaitsForPictures(false);
+            held = backend.get();
+            return backend;
+        });
+        ChoosersTest::SetUp();
+    }
+    // The backs' atlases, in number order.
+    std::vector<const platform::SpriteAtlas*> Backs() {
+        std::vector<const platform::SpriteAtlas*> backs;
+        for (int n = 1; n <= 32; ++n) {
+            const std::string name = "Card-Back-BG-" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+            backs.push_back(table.Game().Engine().GetResources().AtlasOf(name));
+        }
+        return backs;
+    }
+    // How many backs sprites hold (they take their picture when they draw).
+    size_t BacksHeld() {
+        const std::vector<const platform::SpriteAtlas*> backs = Backs();
+        return static_cast<size_t>(std::count_if(backs.begin(), backs.end(),
+                                                 [](const platform::SpriteAtlas* a) { return a->HeldTexture(); }));
+    }
+    // How many backs the last frame drew (a tile scrolled out of the chooser's view draws nothing).
+    size_t BacksDrawn() {
+        size_t drawn = 0;
+        for (const platform::SpriteAtlas* atlas : Backs()) {
+            const std::shared_ptr<const platform::Texture> texture = atlas->HeldTexture();
+            const auto& items = table.Game().Engine().LastDrawList().items;
+            drawn += texture && std::any_of(items.begin(), items.end(),
+                                            [&](const platform::DrawItem& item) { return item.texture == texture; });
+        }
+        return drawn;
+    }
+    harness::HeldDecodesBackend* held = nullptr;
+};
+
+// The chooser's first opening does not wait for its 32 backs: the tiles whose back is still decoding show a
+// stand-in, and the first frame after the backs are decoded draws them.
+TEST_F(HeldBacksTest, TheChooserOpensWithoutWaitingForItsBacksAndDrawsThemOnceDecoded) {
+    Tap("uiOptionBtn");
+    // The options screen shows the back in use.
+    ASSERT_EQ(BacksDrawn(), 1u);
+    held->Hold();
+    Tap("uiCardBackBtn");
+    UICardBack& chooser = Find<UICardBack>();
+    ASSERT_TRUE(chooser.IsShowing());
+    EXPECT_EQ(BacksHeld(), 1u) << "the opening waited for backs still decoding";
+    EXPECT_EQ(BacksDrawn(), 1u);
+    table.Game().StepSeconds(0.5);
+    EXPECT_EQ(BacksHeld(), 1u) << "a frame waited for backs still decoding";
+
+    held->LetGo();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto decoding = [this] {
+        const std::vector<const platform::SpriteAtlas*> backs = Backs();
+        return std::any_of(backs.begin(), backs.end(), [](const platform::SpriteAtlas* a) { return a->Decoding(); });
+    };
+    while (decoding() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    table.Game().Step();
+    EXPECT_EQ(BacksHeld(), 32u);
+    EXPECT_GE(BacksDrawn(), 16u) << "at least the four rows in full view";
+}
 
 TEST_F(ChoosersTest, CardBacksComeInTheirFixedOrderWithTheInviteLock) {
     OpenChooser("uiCardBackBtn");

@@ -20,9 +20,9 @@ DecodeQueue::~DecodeQueue() {
     }
 }
 
-std::shared_future<std::shared_ptr<const Texture>> DecodeQueue::Add(Job job) {
+std::shared_future<std::shared_ptr<const Texture>> DecodeQueue::Add(Job job, Finished finished) {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(Pending{std::move(job), {}});
+    jobs_.push_back(Pending{std::move(job), std::move(finished), {}});
     auto future = jobs_.back().result.get_future().share();
     // The thread starts with the first picture, so an engine that loads none runs none.
     if (!worker_.joinable() && !inPlace_) {
@@ -54,6 +54,11 @@ void DecodeQueue::Finish(Pending pending) {
     pending.result.set_value(std::move(texture));
     // The promise shares the picture with its futures: it goes now, so a picture its holders let go is freed
     // without waiting for this thread to take the next job.
+    const Finished finished = std::move(pending.finished);
+    pending = {};
+    if (finished) {
+        finished();
+    }
 }
 
 void DecodeQueue::Work() {

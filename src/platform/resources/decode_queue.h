@@ -18,6 +18,8 @@ namespace platform {
 class DecodeQueue {
 public:
     using Job = std::function<std::shared_ptr<const Texture>()>;
+    // Told once the job's picture is in its future (on the thread that decoded it).
+    using Finished = std::function<void()>;
 
     DecodeQueue() = default;
     // Finishes the picture being decoded; the ones still waiting answer null.
@@ -25,12 +27,15 @@ public:
     DecodeQueue(const DecodeQueue&) = delete;
     DecodeQueue& operator=(const DecodeQueue&) = delete;
 
-    // Queues a decode; the future holds its picture, or null when it failed.
-    std::shared_future<std::shared_ptr<const Texture>> Add(Job job);
+    // Queues a decode; the future holds its picture, or null when it failed. finished (when given) runs
+    // right after the future is ready: whoever looks at the future then finds the picture, so a sleeping
+    // engine it wakes cannot miss it. A job dropped unrun (the queue goes first) tells nobody.
+    std::shared_future<std::shared_ptr<const Texture>> Add(Job job, Finished finished = {});
 
 private:
     struct Pending {
         Job job;
+        Finished finished;
         std::promise<std::shared_ptr<const Texture>> result;
     };
 

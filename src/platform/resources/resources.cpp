@@ -69,9 +69,13 @@ std::shared_ptr<const Texture> Resources::LoadTexture(const std::string& path) c
 }
 
 SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string name, bool halved,
-                                                   PixelOrder order) {
+                                                   PixelOrder order, bool wakes) {
     Backend* decoder = decoder_;
     std::weak_ptr<DecodeQueue> queue = decodeQueue_;
+    DecodeQueue::Finished finished;
+    if (wakes) {
+        finished = [decoder] { decoder->Wake(); };
+    }
     return decodeQueue_->Add([decoder, queue, file = std::move(file), name = std::move(name), halved, order] {
         std::shared_ptr<Texture> decoded = decoder->DecodeImage(ReadBytes(file), name);
         if (halved && decoded) {
@@ -85,7 +89,7 @@ SpriteAtlas::PendingTexture Resources::DecodeLater(std::string file, std::string
             decoded->Reorder(order);
         }
         return std::shared_ptr<const Texture>(std::move(decoded));
-    });
+    }, std::move(finished));
 }
 
 void Resources::DrawnAt(float pixelsPerUnit) {
@@ -108,17 +112,30 @@ void Resources::DrawnAt(float pixelsPerUnit) {
     }
 }
 
-SpriteAtlas::PendingTexture Resources::DecodeAtlas(const std::string& picture, float artPixelsPerUnit) {
+SpriteAtlas::PendingTexture Resources::DecodeAtlas(const std::string& picture, float artPixelsPerUnit,
+                                                   bool wakes) {
     // Only where LoadArt was told a window's scale: headless frames keep every pixel of the art, however
     // small the screen they are drawn for.
     const bool halved = halves_ && artPixelsPerUnit >= 2 * drawnPixelsPerUnit_;
-    return DecodeLater(picture, picture, halved, pixelOrder_);
+    return DecodeLater(picture, picture, halved, pixelOrder_, wakes);
 }
 
 void Resources::PrefetchSprite(const std::string& spriteName) const {
     if (const SpriteAtlas* atlas = AtlasOf(spriteName)) {
         atlas->Prefetch();
     }
+}
+
+void Resources::AwaitPicture(const SpriteAtlas* atlas) {
+    if (atlas != nullptr && std::find(awaited_.begin(), awaited_.end(), atlas) == awaited_.end()) {
+        awaited_.push_back(atlas);
+    }
+}
+
+bool Resources::AwaitedPicturesArrived() {
+    // One whose decode was let go (its sprites were put away) is awaited no more either: a frame drawn for
+    // it draws nothing new, and is rare.
+    return std::erase_if(awaited_, [](const SpriteAtlas* atlas) { return !atlas->Decoding(); }) > 0;
 }
 
 void Resources::MakeRedecodable(Texture& texture, const std::string& file) const {
@@ -269,7 +286,7 @@ int Resources::LoadArt(const std::string& dataFolder, Backend& backend, const st
         // The atlas lives as long as the resources that decode it.
         auto atlas = SpriteAtlas::OnDemandFromJson(std::string(index.begin(), index.end()),
                                                    [this, picture](float artPixelsPerUnit) {
-                                                       return DecodeAtlas(picture, artPixelsPerUnit);
+                                                       return DecodeAtlas(picture, artPixelsPerUnit, true);
                                                    });
         if (!atlas) {
             Log::Warning("atlas " + path.string() + " could not be loaded");

@@ -55,6 +55,11 @@ public:
     // Starts decoding the atlas of a sprite that is decoded on demand (a card back about to be drawn);
     // does nothing for the others, which decode at start.
     void PrefetchSprite(const std::string& spriteName) const;
+    // A sprite drawn without its picture decoded on demand (still decoding) waits for it here: the first frame
+    // after the picture is decoded draws again (its decode wakes a sleeping engine).
+    void AwaitPicture(const SpriteAtlas* atlas);
+    // Whether a picture awaited is decoded since the last call (the frame must then be drawn again).
+    bool AwaitedPicturesArrived();
     // Every sprite name of one atlas, in name order; empty for an unknown atlas.
     std::vector<std::string> SpriteNames(const std::string& atlasName) const;
     // Loads the atlases of the installed data folder's Atlas/ and notes its Textures/**.png (decoded when
@@ -77,10 +82,13 @@ public:
 private:
     // An atlas's picture decoded on the decode thread as LoadArt was told: at half size where the window
     // shows no more of it, in the order the backend draws from.
-    SpriteAtlas::PendingTexture DecodeAtlas(const std::string& picture, float artPixelsPerUnit);
-    // Reads and decodes a picture file on the decode thread, at half size when halved, its pixels in order.
+    // One decoded on demand wakes the engine when done, since a sprite may be drawn without it meanwhile.
+    SpriteAtlas::PendingTexture DecodeAtlas(const std::string& picture, float artPixelsPerUnit,
+                                            bool wakes = false);
+    // Reads and decodes a picture file on the decode thread, at half size when halved, its pixels in order;
+    // wakes the backend once the picture is ready when wakes.
     SpriteAtlas::PendingTexture DecodeLater(std::string file, std::string name, bool halved = false,
-                                            PixelOrder order = PixelOrder::rgba);
+                                            PixelOrder order = PixelOrder::rgba, bool wakes = false);
     // Lets a picture read from file give its pixels back, to be decoded again on the decode thread (which
     // then wakes the engine, so that the picture is drawn as soon as it is back).
     void MakeRedecodable(Texture& texture, const std::string& file) const;
@@ -98,6 +106,8 @@ private:
     std::vector<std::shared_ptr<const SpriteAtlas>> atlases_;
     std::map<std::string, const SpriteAtlas*> spriteIndex_;
     std::uint64_t atlasGeneration_ = 1;
+    // The atlases decoded on demand that a sprite was drawn without, until their pictures are decoded.
+    std::vector<const SpriteAtlas*> awaited_;
     // The most pixels a UI unit the window has drawn on since the art loaded (0: every atlas is whole).
     float drawnPixelsPerUnit_ = 0;
     bool growthPending_ = false;

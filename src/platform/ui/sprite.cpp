@@ -20,6 +20,12 @@ void Sprite::SetSpriteName(const std::string& name) {
 }
 
 void Sprite::OnDisable() {
+    if (!waitsForPicture_ && !resolved_.held) {
+        // A tile closed before its picture came: the decode nobody takes is not kept.
+        if (const SpriteAtlas* atlas = AtlasFor(spriteName_); atlas != nullptr && atlas->OnDemand()) {
+            atlas->DropPrefetch();
+        }
+    }
     resolved_.held.reset();
 }
 
@@ -66,6 +72,15 @@ void Sprite::Draw(WidgetDrawer& drawer) const {
         return;
     }
     if (atlas->OnDemand() && !resolved.held) {
+        if (!waitsForPicture_ && !Engine::Current().GetBackend().WaitsForPictures()) {
+            atlas->Prefetch();
+            if (atlas->Decoding()) {
+                // The frame goes on without it; the one after its decode draws it.
+                Engine::Current().GetResources().AwaitPicture(atlas);
+                drawer.Quad(rect, nullptr, {}, {0.5f, 0.5f, 0.5f, 0.12f * GetColor().a});
+                return;
+            }
+        }
         resolved_.held = atlas->GetTexture();
     }
     const std::shared_ptr<const Texture> texture = atlas->OnDemand() ? resolved.held : atlas->GetTexture();

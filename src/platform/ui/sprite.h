@@ -26,11 +26,17 @@ public:
     static bool HasSprite(const std::string& name);
     // Sizes the widget to the sprite's own size in UI units.
     void MakePixelPerfect();
+    // Whether a frame that draws this sprite waits for its picture when it is decoded on demand and still
+    // decoding (the default). One that does not wait (a tile among many drawn at once) draws a faint stand-in
+    // of its size until the picture is decoded, and the frame after draws the picture. Backends whose frames
+    // must not depend on the decode thread's pace (headless) wait all the same.
+    void SetWaitsForPicture(bool waits) { waitsForPicture_ = waits; }
+    bool WaitsForPicture() const { return waitsForPicture_; }
 
     void Draw(WidgetDrawer& drawer) const override;
 
 protected:
-    // A sprite put away lets go of a picture decoded on demand.
+    // A sprite put away lets go of a picture decoded on demand (and of its decode, when it did not wait).
     void OnDisable() override;
 
 private:
@@ -47,6 +53,7 @@ private:
 
     std::string spriteName_;
     Type type_ = Type::simple;
+    bool waitsForPicture_ = true;
     mutable Resolved resolved_;
 };
 

@@ -59,6 +59,13 @@ public:
     // Starts decoding an atlas decoded on demand that nobody holds, so that its first drawing waits less; the
     // pixels are then kept until someone asks for them.
     void Prefetch() const;
+    // On demand: whether a decode is under way that GetTexture would wait for.
+    bool Decoding() const {
+        return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
+    // On demand: lets go of a decode (or its pixels) that nobody took, for a sprite put away before its
+    // picture came; the picture is decoded again when next asked for.
+    void DropPrefetch() const { pending_ = {}; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     void Add(SpriteInfo sprite);
     const SpriteInfo* Find(const std::string& spriteName) const;

@@ -33,6 +33,10 @@ public:
     std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
                                          const std::string& name) override;
     bool IsHeadless() const override { return true; }
+    // Its frames wait for pictures being decoded, so that tests and screenshots see the same frames on any
+    // machine; a test of what a window does meanwhile switches that off.
+    bool WaitsForPictures() const override { return waitsForPictures_; }
+    void SetWaitsForPictures(bool waits) { waitsForPictures_ = waits; }
     // The rasterizer's, so that screenshots draw pictures as a window would.
     PixelOrder DrawnPixelOrder() const override {
         return rasterizer_ ? rasterizer_->DrawnPixelOrder() : PixelOrder::rgba;
@@ -56,6 +60,7 @@ private:
     RecordingAudioDevice audio_;
     Events pending_;
     std::int64_t presented_ = 0;
+    bool waitsForPictures_ = true;
 };
 
 } // namespace platform

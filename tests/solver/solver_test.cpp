@@ -246,29 +246,29 @@ TEST(SolverTest, PlayingCardsUpThatCanComeBackKeepsEveryVerdict) {
     }
 }
 
-// A talon card that can go up while the top of its foundation would count as safe (in draw three only the
-// last talon card) is the only move the search tries; with the rule off it tries every move. The verdicts
-// must agree, the losses be proven in fewer states, and every win still replay.
-TEST(SolverTest, PlayingTalonCardsUpWhoseFoundationStaysKeepsEveryVerdict) {
-    for (const int draw : {1, 3}) {
-        const RuleEffect effect =
-            CompareWithRuleOff(draw, 60, [](solver::Search::Limits& limits) { limits.talonUpFirst = false; });
-        EXPECT_GE(effect.lost, 5) << "draw " << draw;
-        EXPECT_GE(effect.won, 5) << "draw " << draw;
-        EXPECT_LT(effect.statesWith, effect.statesWithout) << "draw " << draw;
-    }
-}
-
-// A card that can go up and would move alone (a column's only face-up card, or a talon card) is not moved
-// onto a column, nor onto the waiting column of a state that follows a free one; with the rule off it is. The verdicts must agree, the losses be proven in fewer states, and
-// every win still replay.
-TEST(SolverTest, KeepingCardsThatCanGoUpOffColumnsKeepsEveryVerdict) {
-    for (const int draw : {1, 3}) {
-        const RuleEffect effect =
-            CompareWithRuleOff(draw, 60, [](solver::Search::Limits& limits) { limits.upNotOnto = false; });
-        EXPECT_GE(effect.lost, 5) << "draw " << draw;
-        EXPECT_GE(effect.won, 5) << "draw " << draw;
-        EXPECT_LT(effect.statesWith, effect.statesWithout) << "draw " << draw;
+// Each rule that plays a card up instead of other moves, turned off alone: with it the search tries fewer
+// moves, without it every move. The verdicts must agree, the losses be proven in fewer states, and every win
+// still replay.
+TEST(SolverTest, RulesThatPlayCardsUpKeepEveryVerdict) {
+    struct Rule {
+        const char* name;
+        void (*turnOff)(solver::Search::Limits&);
+    };
+    const Rule rules[] = {
+        // A talon card that can go up while the top of its foundation would count as safe (in draw three
+        // only the last talon card) is the only move.
+        {"talon card up", [](solver::Search::Limits& limits) { limits.talonUpFirst = false; }},
+        // A card that can go up and would move alone (a column's only face-up card, or a talon card) is not
+        // moved onto a column, nor onto the waiting column of a state that follows a free one.
+        {"up rather than onto a column", [](solver::Search::Limits& limits) { limits.upNotOnto = false; }},
+    };
+    for (const Rule& rule : rules) {
+        for (const int draw : {1, 3}) {
+            const RuleEffect effect = CompareWithRuleOff(draw, 60, rule.turnOff);
+            EXPECT_GE(effect.lost, 5) << rule.name << ", draw " << draw;
+            EXPECT_GE(effect.won, 5) << rule.name << ", draw " << draw;
+            EXPECT_LT(effect.statesWith, effect.statesWithout) << rule.name << ", draw " << draw;
+        }
     }
 }
 

@@ -113,13 +113,17 @@ namespace solver {
 // or asleep only where that argument finds its state reached another way). Clean moves left out this way
 // (a card that turns a card, a talon card onto a card in draw three) make B a state that does not offer
 // every clean move, so the move that led to it is not put to sleep either.
-// The same holds one step later: let W be the waiting state a move x leads to from a free state F, and m a
-// follow-up that moves such a card c onto the waiting column. x neither moves c nor touches c's foundation
-// (a card taken down is of another suit, or c would be that card) nor the talon in draw three, so c could
-// go up from F too, and from F with c up, x and then c taken down onto the waiting column give exactly W·m.
-// From F·(c up) that takes x alone, so F·(c up) is nearer than F (c going up counts as m did) and no
-// farther than W, with a card more up. So W does not make m; x is still made when m was its only
-// follow-up (W then has no move), which costs a state and keeps the test for x as it is.
+// The same holds a few steps later: let W be a waiting state reached from the last free state F by waiting
+// moves x1 … xk of which at most one counts (the others take cards down), and m a follow-up that moves such
+// a card c onto the waiting column. Waiting moves turn no card, so c was face up at F; a run lying on it
+// could only have left by a move after which c is the waiting column, whose follow-ups take c up or go
+// onto c, so c would not lie alone at W to be moved. So c lay alone at F (or in the talon, which waiting
+// moves in draw three leave alone), and none of the x's moves c, covers it or takes its suit down (c would
+// then lie on a column top, not alone), so c could go up from F too. From F with c up, x1 … xk and then c
+// taken down onto the waiting column give exactly W·m, counting at most one move: F·(c up), a state F
+// offers, is no farther than W when m begins a shortest line from W, and has a card more up. So W does not
+// make m; the xs are still made when m was the only way on (W then has no move), which costs a state and
+// keeps the test for them as it is.
 namespace {
 
 constexpr std::uint64_t Mix(std::uint64_t x) {
@@ -736,9 +740,9 @@ void Search::Shuffle(std::size_t begin) {
     }
 }
 
-void Search::GenerateInOrder(const Pending& pending, bool afterFree) {
+void Search::GenerateInOrder(const Pending& pending, bool nearFree) {
     if (pending.kind != Pending::none) {
-        GenerateWaiting(pending, afterFree);
+        GenerateWaiting(pending, nearFree);
     } else {
         GenerateFree();
     }
@@ -1083,11 +1087,11 @@ template <typename Add>
     return false;
 }
 
-void Search::GenerateWaiting(const Pending& pending, bool afterFree) {
+void Search::GenerateWaiting(const Pending& pending, bool nearFree) {
     const Waiting w = WaitingNow(pending);
-    // After a free state, a card that could go up is not moved alone onto the waiting column (see the top
-    // of the file).
-    const std::uint64_t upAlone = upNotOnto_ && afterFree ? w.nextUp & ((w.tops & w.bases) | w.talon) : 0;
+    // Near a free state, a card that could go up is not moved alone onto the waiting column (see the top of
+    // the file).
+    const std::uint64_t upAlone = upNotOnto_ && nearFree ? w.nextUp & ((w.tops & w.bases) | w.talon) : 0;
     WaitingMoves(w, pending, [&](int kind, int a, int b, int count) {
         const Step step{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(a),
                         static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(count)};
@@ -1547,7 +1551,8 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
         }
         const Step step = steps_[frame.nextStep++];
         const int chain = frame.chain;
-        const bool afterFree = !frame.waiting;
+        // The moves since the last free state, cards taken down not counted.
+        const int counted = (frame.waiting ? frame.counted : 0) + (step.kind != foundationToColumn ? 1 : 0);
         const std::size_t mark = undo_.size();
         Do(step);
         const Pending pending = PendingAfter(step);
@@ -1574,7 +1579,7 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
         const std::size_t first = steps_.size();
         if (pending.kind != Pending::none && chain + 1 < kUnrecordedChain) {
             childChain = chain + 1;
-            GenerateInOrder(pending, afterFree);
+            GenerateInOrder(pending, counted <= 1);
         } else {
             recorded = true;
             // A state waiting for a follow-up is a different node from the same state free to do anything.
@@ -1606,7 +1611,7 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
                     continue;
                 }
             }
-            GenerateInOrder(pending, afterFree);
+            GenerateInOrder(pending, counted <= 1);
         }
         // A state whose only move is a card up does not offer every clean move, so the moves that led to
         // one are not put to sleep after others.
@@ -1647,8 +1652,9 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
         if (shuffling_) {
             Shuffle(first);
         }
-        frames_.push_back(
-            Frame{first, first, mark, childChain, recorded, false, hash, check, 0, pending.kind != Pending::none});
+        const auto countedSoFar = static_cast<std::uint8_t>(std::min(counted, 2));
+        frames_.push_back(Frame{first, first, mark, childChain, recorded, false, hash, check, 0,
+                                pending.kind != Pending::none, countedSoFar});
     }
     states_ += states;
     outcome.states = states;

@@ -119,6 +119,7 @@ private:
         std::uint64_t check;
         std::uint64_t commuting = 0; // of the first 64 moves tried from here, those that may commute
         bool waiting = false;        // the state waits for a follow-up
+        std::uint8_t counted = 0;    // if so, the moves since the last free state but take-downs, up to 2
     };
 
     // A state in few bytes, for a search that keeps many of them.
@@ -155,8 +156,8 @@ private:
     std::uint32_t TalonPlaces(std::uint64_t cards) const; // the places in the talon of these talon cards
     Pending PendingAfter(const Step& step) const;
     void Shuffle(std::size_t firstStep); // the moves from there on, when the order is to be shuffled
-    // afterFree: the state before this one was free.
-    void GenerateInOrder(const Pending& pending, bool afterFree = false);
+    // nearFree: the moves since the last free state, cards taken down not counted, are at most one.
+    void GenerateInOrder(const Pending& pending, bool nearFree = false);
     void GenerateFree();
     // What the move generator reads of a state that waits for a follow-up: only the few cards that fit the
     // waiting column can make one, so it looks where those are instead of running over the whole state.
@@ -176,7 +177,7 @@ private:
     };
     Waiting WaitingNow(const Pending& pending);
     template <typename Add> bool WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const;
-    void GenerateWaiting(const Pending& pending, bool afterFree);
+    void GenerateWaiting(const Pending& pending, bool nearFree);
     Waiting WaitingAfter(const Step& step, std::uint64_t talon) const;
     bool LeadsSomewhere(const Step& step, std::uint64_t talon) const;
     bool Commutes(const Step& step, const Undo& undo) const;

@@ -259,7 +259,7 @@ TEST(SolverTest, RulesThatPlayCardsUpKeepEveryVerdict) {
         // only the last talon card) is the only move.
         {"talon card up", [](solver::Search::Limits& limits) { limits.talonUpFirst = false; }},
         // A card that can go up and would move alone (a column's only face-up card, or a talon card) is not
-        // moved onto a column, nor onto the waiting column of a state that follows a free one.
+        // moved onto a column, nor onto the waiting column of a state a move or two after a free one.
         {"up rather than onto a column", [](solver::Search::Limits& limits) { limits.upNotOnto = false; }},
     };
     for (const Rule& rule : rules) {

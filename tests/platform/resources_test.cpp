@@ -201,16 +201,24 @@ TEST(ResourcesTest, AHalvedAtlasIsDecodedWholeOnceTheWindowDrawsMoreOfIt) {
     fs::remove_all(data);
 }
 
+// A fresh data folder whose Atlas/Backs/ holds one atlas decoded on demand, "Back" with the sprite
+// "Back-Sprite" of 4 x 4 pixels (its picture's bytes do not matter to the backends here).
+fs::path DataWithABack(const std::string& prefix, int pixelsPerUnit) {
+    const fs::path data = fs::temp_directory_path() / (prefix + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "Atlas" / "Backs");
+    std::ofstream(data / "Atlas" / "Backs" / "Back.json")
+        << R"({"name":"Back","width":4,"height":4,"pixelsPerUnit":)" << pixelsPerUnit
+        << R"(,"sprites":[{"name":"Back-Sprite","x":0,"y":0,"w":4,"h":4}]})";
+    std::ofstream(data / "Atlas" / "Backs" / "Back.png", std::ios::binary) << "x";
+    return data;
+}
+
 // An atlas in a folder of Atlas/ is decoded only when drawn, at the scale in force then: halved for a window
 // that shows no more of it, whole once the window has drawn more, and always whole where LoadArt was told no
 // window's scale (headless frames, however small their screen).
 TEST(ResourcesTest, AnAtlasDecodedOnDemandTakesTheScaleInForceWhenItIsDrawn) {
-    const fs::path data = fs::temp_directory_path() / ("resources-on-demand-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data / "Atlas" / "Backs");
-    std::ofstream(data / "Atlas" / "Backs" / "Back.json")
-        << R"({"name":"Back","width":4,"height":4,"pixelsPerUnit":2,"sprites":[{"name":"Back-Sprite","x":0,"y":0,"w":4,"h":4}]})";
-    std::ofstream(data / "Atlas" / "Backs" / "Back.png", std::ios::binary) << "x";
+    const fs::path data = DataWithABack("resources-on-demand-", 2);
     struct Case {
         float loadedAt;
         float drawnAt;
@@ -236,12 +244,7 @@ TEST(ResourcesTest, AnAtlasDecodedOnDemandTakesTheScaleInForceWhenItIsDrawn) {
 // A picture decoded on demand wakes a sleeping engine once it is ready (not before: the frame it wakes must
 // find it), and a sprite's wait for it ends in the first frame that looks after that.
 TEST(ResourcesTest, APictureDecodedOnDemandWakesTheEngineOnceItIsReady) {
-    const fs::path data = fs::temp_directory_path() / ("resources-wake-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data / "Atlas" / "Backs");
-    std::ofstream(data / "Atlas" / "Backs" / "Back.json")
-        << R"({"name":"Back","width":4,"height":4,"pixelsPerUnit":1,"sprites":[{"name":"Back-Sprite","x":0,"y":0,"w":4,"h":4}]})";
-    std::ofstream(data / "Atlas" / "Backs" / "Back.png", std::ios::binary) << "x";
+    const fs::path data = DataWithABack("resources-wake-", 1);
     // Notes whether the atlas was still decoding when the decode thread woke it.
     class WakingBackend : public SquareBackend {
     public:

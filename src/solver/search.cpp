@@ -218,6 +218,22 @@ inline std::uint64_t CardsFittingOn(std::uint8_t card) {
     return kFittingCards.on[card];
 }
 
+// Each card as a bit, and none for what stands for the bottom of a column (52 and up, see Search::Under),
+// so that the card under another can be added to a set without asking whether there is one.
+struct CardBits {
+    std::uint64_t of[60];
+    constexpr CardBits() : of() {
+        for (int card = 0; card < 52; ++card) {
+            of[card] = std::uint64_t{1} << card;
+        }
+    }
+};
+constexpr CardBits kCardBits;
+
+inline std::uint64_t BitOf(int card) {
+    return kCardBits.of[card];
+}
+
 constexpr std::uint64_t kKings =
     std::uint64_t{1} << 12 | std::uint64_t{1} << 25 | std::uint64_t{1} << 38 | std::uint64_t{1} << 51;
 
@@ -358,7 +374,14 @@ void Search::Restore(const Snapshot& snapshot) {
         column.count = 0;
         column.down = 0;
         for (int i = 0; i < snapshot.count[c]; ++i) {
-            PushCard(c, snapshot.cards[at++]);
+            const std::uint8_t card = snapshot.cards[at++];
+            const int under = Under(c, i);
+            layoutHash_ ^= keys.link[0][under][card];
+            layoutCheck_ ^= keys.link[1][under][card];
+            columnOf_[card] = static_cast<std::uint8_t>(c);
+            faceUp_ |= std::uint64_t{1} << card;
+            column.cards[i] = card;
+            column.count = static_cast<std::uint8_t>(i + 1);
         }
         SetDown(c, snapshot.down[c]);
         TurnUp(c);
@@ -374,11 +397,17 @@ void Search::Restore(const Snapshot& snapshot) {
         foundations_[s] = snapshot.foundations[s];
         FoundationChanged(s, 0);
     }
+    // The moves keep these up card by card; here they are made from the columns.
     tops_ = bases_ = 0;
     empty_ = 0;
     for (int c = 0; c < 7; ++c) {
-        topOf_[c] = baseOf_[c] = 0;
-        ColumnChanged(c);
+        const Column& column = columns_[c];
+        if (column.count > 0) {
+            tops_ |= BitOf(column.cards[column.count - 1]);
+            bases_ |= BitOf(column.cards[column.down]);
+        } else {
+            empty_ |= 1u << c;
+        }
     }
     talonSize_ = snapshot.talonSize;
     talonPos_ = snapshot.talonPos;
@@ -390,16 +419,9 @@ void Search::Restore(const Snapshot& snapshot) {
     talonSlots_ = (std::uint32_t{1} << talonSize_) - 1;
 }
 
-inline void Search::ColumnChanged(int c) {
+inline std::uint64_t Search::TopOf(int c) const {
     const Column& column = columns_[c];
-    const std::uint64_t has = column.count > 0 ? 1 : 0;
-    const std::uint64_t top = has << column.cards[(column.count - 1) & (kMaxColumn - 1)];
-    const std::uint64_t base = has << column.cards[column.down];
-    tops_ ^= topOf_[c] ^ top;
-    bases_ ^= baseOf_[c] ^ base;
-    topOf_[c] = top;
-    baseOf_[c] = base;
-    empty_ = (empty_ & ~(1u << c)) | static_cast<unsigned>(has ^ 1) << c;
+    return column.count > 0 ? BitOf(column.cards[column.count - 1]) : 0;
 }
 
 inline void Search::FoundationChanged(int suit, int before) {
@@ -450,12 +472,16 @@ inline int Search::Under(int c, int index) const {
     return index > 0 ? columns_[c].cards[index - 1] : pruning_ ? 52 : 53 + c;
 }
 
+// A card put on a column face up: the lowest face-up card if it lies on none or on a face-down one.
 inline void Search::PushCard(int c, std::uint8_t card) {
     Column& column = columns_[c];
     const Keys& keys = TheKeys();
     const int under = Under(c, column.count);
     layoutHash_ ^= keys.link[0][under][card];
     layoutCheck_ ^= keys.link[1][under][card];
+    tops_ ^= BitOf(under) ^ BitOf(card);
+    bases_ ^= column.count == column.down ? BitOf(card) : 0;
+    empty_ &= ~(1u << c);
     columnOf_[card] = static_cast<std::uint8_t>(c);
     column.cards[column.count++] = card;
     faceUp_ |= std::uint64_t{1} << card;
@@ -468,6 +494,9 @@ inline std::uint8_t Search::PopCard(int c) {
     const int under = Under(c, column.count);
     layoutHash_ ^= keys.link[0][under][card];
     layoutCheck_ ^= keys.link[1][under][card];
+    tops_ ^= BitOf(under) ^ BitOf(card);
+    bases_ ^= column.count == column.down ? BitOf(card) : 0;
+    empty_ |= column.count == 0 ? 1u << c : 0u;
     faceUp_ &= ~(std::uint64_t{1} << card);
     return card;
 }
@@ -494,10 +523,20 @@ void Search::MoveRun(int from, int to, int count) {
     const int after = Under(to, at);
     layoutHash_ ^= keys.link[0][before][lowest] ^ keys.link[0][after][lowest];
     layoutCheck_ ^= keys.link[1][before][lowest] ^ keys.link[1][after][lowest];
+    // The run's top card stays a top; the cards under the run's lowest, before and after, trade places.
+    tops_ ^= BitOf(before) ^ BitOf(after);
+    // The lowest card is the lowest face-up one where it lies on no card or a face-down one.
+    const bool baseBefore = first == source.down;
+    const bool baseAfter = at == target.down;
+    bases_ ^= BitOf(lowest) & (std::uint64_t{0} - static_cast<std::uint64_t>(baseBefore != baseAfter));
+    empty_ ^= static_cast<unsigned>(first == 0) << from ^ static_cast<unsigned>(at == 0) << to;
+    // A run has at most 13 cards and a column room for 16 beyond its longest (see kMaxColumn): the copy
+    // needs no loop. Whatever it copies past the run lies past the column's top, where nothing is read.
+    std::uint8_t run[16];
+    std::memcpy(run, &source.cards[first], sizeof run);
+    std::memcpy(&target.cards[at], run, sizeof run);
     for (int i = 0; i < count; ++i) {
-        const std::uint8_t card = source.cards[first + i];
-        target.cards[at + i] = card;
-        columnOf_[card] = static_cast<std::uint8_t>(to);
+        columnOf_[run[i]] = static_cast<std::uint8_t>(to);
     }
     source.count = static_cast<std::uint8_t>(first);
     target.count = static_cast<std::uint8_t>(at + count);
@@ -523,9 +562,17 @@ bool Search::TurnUp(int c) {
     const Column& column = columns_[c];
     if (column.down > 0 && column.down >= column.count) {
         SetDown(c, column.count - 1);
+        bases_ |= BitOf(column.cards[column.down]);
         return true;
     }
     return false;
+}
+
+// Takes back TurnUp: the column's one face-up card, its top, goes face down again.
+void Search::TurnDown(int c) {
+    const Column& column = columns_[c];
+    bases_ ^= BitOf(column.cards[column.down]);
+    SetDown(c, column.down + 1);
 }
 
 // The record is put together in a register and stored in one piece: put together from single bytes in memory
@@ -549,14 +596,11 @@ void Search::Do(const Step& step) {
         card = PopCard(step.a);
         ++foundations_[SuitOf(card)];
         flipped = TurnUp(step.a);
-        ColumnChanged(step.a);
         FoundationChanged(SuitOf(card), RankOf(card) - 1);
         break;
     case columnToColumn: {
         MoveRun(step.a, step.b, step.count);
         flipped = TurnUp(step.a);
-        ColumnChanged(step.a);
-        ColumnChanged(step.b);
         break;
     }
     case talonToFoundation:
@@ -572,7 +616,6 @@ void Search::Do(const Step& step) {
             FoundationChanged(SuitOf(card), RankOf(card) - 1);
         } else {
             PushCard(step.b, card);
-            ColumnChanged(step.b);
         }
         break;
     }
@@ -580,7 +623,6 @@ void Search::Do(const Step& step) {
         card = static_cast<std::uint8_t>(step.a * 13 + foundations_[step.a] - 1);
         --foundations_[step.a];
         PushCard(step.b, card);
-        ColumnChanged(step.b);
         FoundationChanged(step.a, RankOf(card));
         break;
     }
@@ -595,20 +637,17 @@ void Search::UndoTo(std::size_t mark) {
         switch (step.kind) {
         case columnToFoundation:
             if (undo.flipped) {
-                SetDown(step.a, columns_[step.a].down + 1);
+                TurnDown(step.a);
             }
             --foundations_[SuitOf(undo.card)];
             PushCard(step.a, undo.card);
-            ColumnChanged(step.a);
             FoundationChanged(SuitOf(undo.card), RankOf(undo.card));
             break;
         case columnToColumn: {
             if (undo.flipped) {
-                SetDown(step.a, columns_[step.a].down + 1);
+                TurnDown(step.a);
             }
             MoveRun(step.b, step.a, step.count);
-            ColumnChanged(step.a);
-            ColumnChanged(step.b);
             break;
         }
         case talonToFoundation:
@@ -618,7 +657,6 @@ void Search::UndoTo(std::size_t mark) {
                 FoundationChanged(SuitOf(undo.card), RankOf(undo.card));
             } else {
                 PopCard(step.b);
-                ColumnChanged(step.b);
             }
             ShiftTalon(step.a, step.a + 1);
             talon_[step.a] = undo.card;
@@ -630,7 +668,6 @@ void Search::UndoTo(std::size_t mark) {
         case foundationToColumn:
             PopCard(step.b);
             ++foundations_[step.a];
-            ColumnChanged(step.b);
             FoundationChanged(step.a, RankOf(undo.card) - 1);
             break;
         }
@@ -642,7 +679,7 @@ void Search::PlaySafeCards() {
     UpdateSafety();
     while ((tops_ & safeNext_) != 0 || (drawCount_ == 1 && (inTalon_ & safeNext_) != 0)) {
         for (int c = 0; c < 7; ++c) {
-            if ((topOf_[c] & safeNext_) != 0) {
+            if ((TopOf(c) & safeNext_) != 0) {
                 Do(Step{columnToFoundation, static_cast<std::uint8_t>(c), 0, 1});
                 UpdateSafety();
             }
@@ -947,7 +984,7 @@ inline Search::Waiting Search::WaitingNow(const Pending& pending) {
     Waiting w;
     const Column& waiting = columns_[pending.column];
     w.firstEmpty = empty_ & (0u - empty_);
-    w.top = topOf_[pending.column];
+    w.top = TopOf(pending.column);
     w.fitting = waiting.count > 0                      ? CardsFittingOn(waiting.cards[waiting.count - 1])
                 : w.firstEmpty == 1u << pending.column ? kKings
                                                        : 0;
@@ -1120,7 +1157,7 @@ void Search::GenerateWaiting(const Pending& pending, bool nearFree) {
     Waiting w;
     w.faceUp = faceUp_;
     w.bases = bases_;
-    w.tops = tops_ & ~topOf_[step.b];
+    w.tops = tops_ & ~TopOf(step.b);
     w.talon = talon;
     w.nextUp = nextUp_;
     w.comeDown = comeDown_;
@@ -1129,7 +1166,7 @@ void Search::GenerateWaiting(const Pending& pending, bool nearFree) {
     unsigned empty = empty_;
     if (step.kind == columnToColumn) {
         // A run that empties its column, which waits for a king.
-        w.bases &= ~baseOf_[step.a];
+        w.bases &= ~BitOf(columns_[step.a].cards[0]);
         empty |= 1u << step.a;
         w.firstEmpty = empty & (0u - empty);
         w.fitting = w.firstEmpty == 1u << step.a ? kKings : 0;
@@ -1180,7 +1217,59 @@ bool Search::LeadsSomewhere(const Step& step, std::uint64_t talon) const {
     if (pending.kind == Pending::none) {
         return true;
     }
-    return WaitingMoves(WaitingAfter(step, talon), pending, [](int, int, int, int) { return true; });
+    return HasWaitingMove(WaitingAfter(step, talon), pending);
+}
+
+// Whether WaitingMoves would offer any move: the same tests, without putting the moves in order.
+[[gnu::always_inline]] inline bool Search::HasWaitingMove(const Waiting& w, const Pending& pending) const {
+    auto canTake = [&](int card) {
+        return (w.movable & CardsFittingOn(static_cast<std::uint8_t>(card))) != 0;
+    };
+    if (pending.kind == Pending::exposed && (w.top & w.nextUp) != 0) {
+        return true;
+    }
+    // A run that turns a card, or one that empties its column for a king.
+    const bool kingMovable = (w.movable & kKings) != 0;
+    for (std::uint64_t bases = w.bases & w.fitting; bases != 0; bases &= bases - 1) {
+        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(bases));
+        const std::uint8_t c = columnOf_[card];
+        if (columns_[c].down > 0 ||
+            (kingMovable && RankOf(card) != 13 && (w.firstEmpty == 0 || (1u << c) < w.firstEmpty))) {
+            return true;
+        }
+    }
+    for (std::uint64_t talon = w.talon & w.fitting; talon != 0; talon &= talon - 1) {
+        if (!w.talonWaits || canTake(__builtin_ctzll(talon))) {
+            return true;
+        }
+    }
+    const int back = pending.kind == Pending::exposed ? pending.from : -1;
+    for (std::uint64_t split = w.fitting & w.faceUp & ~w.bases; split != 0; split &= split - 1) {
+        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(split));
+        const int c = columnOf_[card];
+        const Column& column = columns_[c];
+        const int index = column.down + RankOf(column.cards[column.down]) - RankOf(card);
+        const std::uint8_t under = column.cards[index - 1];
+        const int twin = card < 26 ? card + 26 : card - 26;
+        if (c != back && ((w.nextUp >> under & 1) != 0 || (w.movable >> twin & 1) != 0)) {
+            return true;
+        }
+    }
+    const std::uint64_t pulled =
+        pending.kind == Pending::pulled ? w.comeDown & std::uint64_t{0x1fff} << (pending.suit * 13) : 0;
+    for (std::uint64_t down = (w.comeDown & w.fitting) | pulled; down != 0; down &= down - 1) {
+        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(down));
+        if (pulled != 0 && SuitOf(card) == pending.suit) {
+            const std::uint8_t* parents = kParentCards.of[card];
+            if ((w.tops >> parents[0] & 1) != 0 || (w.tops >> parents[1] & 1) != 0 ||
+                (RankOf(card) == 13 && w.firstEmpty != 0)) {
+                return true;
+            }
+        } else if (canTake(card) || (w.belowComesDown >> card & 1) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether the move just made, with nothing after it, is a clean one (see the top of the file); the caller

@@ -69,7 +69,8 @@ public:
 private:
     friend class BestFirst; // searches the same states in another order
 
-    static constexpr int kMaxColumn = 32;
+    // Six face-down cards and thirteen face up at most, and room for a copy of 16 past them.
+    static constexpr int kMaxColumn = 48;
 
     enum Kind : std::uint8_t {
         columnToFoundation,
@@ -142,7 +143,8 @@ private:
     void ShiftTalon(int from, int to); // the talon from a place on, to another place
     void SetDown(int column, int down);
     bool TurnUp(int column);
-    void ColumnChanged(int column);
+    void TurnDown(int column);
+    std::uint64_t TopOf(int column) const; // as a bit, 0 for an empty column
     void FoundationChanged(int suit, int before);
     void UpdateSafety();
     static void Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_t tops, std::uint64_t& safeNext,
@@ -177,6 +179,7 @@ private:
     };
     Waiting WaitingNow(const Pending& pending);
     template <typename Add> bool WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const;
+    bool HasWaitingMove(const Waiting& w, const Pending& pending) const;
     void GenerateWaiting(const Pending& pending, bool nearFree);
     Waiting WaitingAfter(const Step& step, std::uint64_t talon) const;
     bool LeadsSomewhere(const Step& step, std::uint64_t talon) const;
@@ -210,12 +213,10 @@ private:
     // cards left of those loaded before it.
     std::uint8_t talonSlot_[52] = {};
     std::uint32_t talonSlots_ = 0; // the loaded places still held
-    // What the move generator asks of the columns, as bits by card, kept up as the columns change.
+    // What the move generator asks of the columns, as bits by card, kept up card by card as they move.
     std::uint64_t tops_ = 0;  // the top card of each column
     std::uint64_t bases_ = 0; // the lowest face-up card of each column
     unsigned empty_ = 0;      // the empty columns, one bit each
-    std::uint64_t topOf_[7] = {};
-    std::uint64_t baseOf_[7] = {};
     // And of the foundations: the next card of each, the top of each, the next ones safe to play, the tops that
     // may come down (not safe), those whose card under them may come down too, and their share of the key.
     std::uint64_t nextUp_ = 0;

@@ -52,8 +52,8 @@ void DecodeQueue::Finish(Pending pending) {
         // A decoder that throws (out of memory) leaves the picture missing, as a damaged file would.
     }
     pending.result.set_value(std::move(texture));
-    // The promise shares the picture with its futures: it goes now, so a picture its holders let go is freed
-    // without waiting for this thread to take the next job.
+    // The promise shares the picture with its futures: it goes now (before finished is told), so a picture
+    // its holders let go is freed without waiting for this thread to take the next job.
     const Finished finished = std::move(pending.finished);
     pending = {};
     if (finished) {

@@ -31,7 +31,6 @@ public:
     // of its size until the picture is decoded, and the frame after draws the picture. Backends whose frames
     // must not depend on the decode thread's pace (headless) wait all the same.
     void SetWaitsForPicture(bool waits) { waitsForPicture_ = waits; }
-    bool WaitsForPicture() const { return waitsForPicture_; }
 
     void Draw(WidgetDrawer& drawer) const override;
 

@@ -373,6 +373,8 @@ void Search::Restore(const Snapshot& snapshot) {
         Column& column = columns_[c];
         column.count = 0;
         column.down = 0;
+        // What the bottom card lies on, for the key: with pruning columns are a set, so all bottoms are alike.
+        column.cards[kMaxColumn - 1] = static_cast<std::uint8_t>(pruning_ ? 52 : 53 + c);
         for (int i = 0; i < snapshot.count[c]; ++i) {
             const std::uint8_t card = snapshot.cards[at++];
             const int under = Under(c, i);
@@ -469,7 +471,8 @@ inline void Search::Safety(std::uint32_t own, std::uint64_t nextUp, std::uint64_
 }
 
 inline int Search::Under(int c, int index) const {
-    return index > 0 ? columns_[c].cards[index - 1] : pruning_ ? 52 : 53 + c;
+    // The column's last byte stands for its bottom (see Restore), so index 0 needs no test.
+    return columns_[c].cards[(index - 1) & (kMaxColumn - 1)];
 }
 
 // A card put on a column face up: the lowest face-up card if it lies on none or on a face-down one.
@@ -511,7 +514,7 @@ void Search::ShiftTalon(int from, int to) {
 
 // The cards stay face up. The work is gathered in locals: a store to a byte array could change any member
 // as far as the compiler knows, so members would be read and written again after each one.
-void Search::MoveRun(int from, int to, int count) {
+[[gnu::always_inline]] inline void Search::MoveRun(int from, int to, int count) {
     Column& source = columns_[from];
     Column& target = columns_[to];
     const Keys& keys = TheKeys();
@@ -1613,13 +1616,19 @@ Search::Outcome Search::Continue(std::uint64_t maxStates, double maxSeconds) {
     Outcome outcome;
     const Stopwatch stopwatch(limits_.cpuClock);
     std::uint64_t states = 0;
-    // The budget is checked between states, so a paused search carries on exactly where it stopped.
+    // The budget is checked between states, so a paused search carries on exactly where it stopped. The
+    // count only ever grows by one, so the limits are looked at only when it reaches the next count that
+    // could end the run: the budget, or the next multiple at which the clock or the cancel flag is read.
+    std::uint64_t nextCheck = 0;
     while (!frames_.empty()) {
-        if (states >= maxStates ||
-            (maxSeconds > 0 && (states & 0x3fff) == 0 && states > 0 && stopwatch.Seconds() > maxSeconds) ||
-            ((states & 0x3ff) == 0 && limits_.cancel != nullptr &&
-             limits_.cancel->load(std::memory_order_relaxed))) {
-            break;
+        if (states >= nextCheck) {
+            if (states >= maxStates ||
+                (maxSeconds > 0 && (states & 0x3fff) == 0 && states > 0 && stopwatch.Seconds() > maxSeconds) ||
+                ((states & 0x3ff) == 0 && limits_.cancel != nullptr &&
+                 limits_.cancel->load(std::memory_order_relaxed))) {
+                break;
+            }
+            nextCheck = std::min(maxStates, (states | 0x3ff) + 1);
         }
         Frame& frame = frames_.back();
         if (frame.nextStep == steps_.size()) {

@@ -69,8 +69,9 @@ public:
 private:
     friend class BestFirst; // searches the same states in another order
 
-    // Six face-down cards and thirteen face up at most, and room for a copy of 16 past them.
-    static constexpr int kMaxColumn = 48;
+    // Six face-down cards and thirteen face up at most, room for a copy of 16 past them, and a last byte
+    // for what the bottom card lies on.
+    static constexpr int kMaxColumn = 64;
 
     enum Kind : std::uint8_t {
         columnToFoundation,

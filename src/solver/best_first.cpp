@@ -37,6 +37,7 @@ Search::Outcome BestFirst::Begin(const Position& start, const Search::Limits& li
     nodes_.clear();
     open_.clear();
     s.Load(start);
+    s.talonFromEnd_ = false; // the talon's own order, as in the short searches
     if (s.pruning_) {
         s.PlaySafeCards();
     }

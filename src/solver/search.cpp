@@ -48,6 +48,16 @@ namespace solver {
 // they are folded into the moves: each card the draws can reach is offered directly. In draw one every
 // talon card is reachable at any time, so the draw position is not part of the state; in draw three every
 // position reachable from the start of the talon (multiples of three, or its end) is the same state.
+// In draw three the search that proves losses offers the talon cards from the end of the talon back. Every
+// rule here holds whatever the order of the moves, so the order only decides which of two states the search
+// meets first, and this one lets the draws' rule (see NoteDrawnTo) catch more repeats: two talon plays made
+// in either order (with other moves between) end at the place of the card played second; playing the later
+// card first ends at the earlier card's place, from which the draws reach the place the other order ends
+// at when the two places are a multiple of three apart. So the state that reaches more is searched first
+// and the other is then found seen; in the other order both are searched. In long draw-three proofs, a
+// fifth to a quarter of the new states were such a state met after the one it reaches beyond; in this order
+// 0-11 % fewer states are searched. The short and best-first searches keep the talon's order, which wins
+// as often.
 //
 // Moves that commute. Call a move from a state clean if it is a card to its foundation, a run that turns a
 // card moved onto a card, or in draw three a talon card onto a card, and no safe card goes up after it.
@@ -724,6 +734,14 @@ constexpr ThreeDrawReach kThreeDrawReach;
 
 } // namespace
 
+// The next place of a set of talon places to offer a play from, taken out of the set: in draw three from the
+// end of the talon back (see the top of the file), in draw one from its start.
+inline int Search::TakeTalonPlace(std::uint32_t& places) const {
+    const int place = talonFromEnd_ ? 31 - __builtin_clz(places) : __builtin_ctz(places);
+    places &= ~(std::uint32_t{1} << place);
+    return place;
+}
+
 std::uint32_t Search::TalonPlaces(std::uint64_t cards) const {
     std::uint32_t places = 0;
     for (; cards != 0; cards &= cards - 1) {
@@ -880,8 +898,8 @@ void Search::GenerateFree() {
         add(columnToFoundation, __builtin_ctz(upTops), 0, 1);
     }
     if ((inTalon_ & nextUp) != 0) {
-        for (std::uint32_t mask = TalonPlaces(inTalon_ & nextUp) & reachable; mask != 0; mask &= mask - 1) {
-            add(talonToFoundation, __builtin_ctz(mask), 0, 1);
+        for (std::uint32_t mask = TalonPlaces(inTalon_ & nextUp) & reachable; mask != 0;) {
+            add(talonToFoundation, TakeTalonPlace(mask), 0, 1);
         }
     }
     // Columns with the most face-down cards first: turning those cards is what most deals are short of.
@@ -912,8 +930,8 @@ void Search::GenerateFree() {
     // In draw one a talon card on a column waits for a card built on it, unless it was the last one.
     if ((inTalon_ & fitting) != 0) {
         const bool talonWaits = pruning_ && drawCount_ == 1 && talonSize_ > 1;
-        for (std::uint32_t mask = TalonPlaces(inTalon_ & fitting) & reachable; mask != 0; mask &= mask - 1) {
-            const int i = __builtin_ctz(mask);
+        for (std::uint32_t mask = TalonPlaces(inTalon_ & fitting) & reachable; mask != 0;) {
+            const int i = TakeTalonPlace(mask);
             if (!talonWaits || canTake(talon_[i])) {
                 addEach(targets(talon_[i]), talonToColumn, i, 1);
             }
@@ -1063,7 +1081,9 @@ template <typename Add>
                 cards[j] = card;
             }
         }
-        for (int k = 0; k < count; ++k) {
+        for (int n = 0; n < count; ++n) {
+            // From the end of the talon back in draw three, as in the full generator.
+            const int k = talonFromEnd_ ? count - 1 - n : n;
             const std::uint32_t below = talonSlots_ & ((std::uint32_t{1} << talonSlot_[cards[k]]) - 1);
             if (add(talonToColumn, CountBits(below), to, 1)) {
                 return true;
@@ -1580,6 +1600,7 @@ Search::Outcome Search::Begin(const Position& start, const Limits& limits) {
     undo_.clear();
     steps_.clear();
     Load(start);
+    talonFromEnd_ = drawCount_ == 3 && limits.talonFromEnd && !shuffling_ && !limits.markLosses;
     if (pruning_) {
         PlaySafeCards();
     }

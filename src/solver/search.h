@@ -34,6 +34,9 @@ public:
         // A card that can go up (a column's only face-up card, or a talon card) is not moved alone onto a
         // column.
         bool upNotOnto = true;
+        // In draw three, without loss marks or a shuffled order, the talon cards are offered from the end
+        // of the talon back rather than from its start.
+        bool talonFromEnd = true;
     };
 
     // What one run found.
@@ -157,6 +160,7 @@ private:
     std::uint32_t ReachableTalon() const;
     std::uint64_t ReachableCards() const;                 // the talon cards at those places
     std::uint32_t TalonPlaces(std::uint64_t cards) const; // the places in the talon of these talon cards
+    int TakeTalonPlace(std::uint32_t& places) const;
     Pending PendingAfter(const Step& step) const;
     void Shuffle(std::size_t firstStep); // the moves from there on, when the order is to be shuffled
     // nearFree: the moves since the last free state, cards taken down not counted, are at most one.
@@ -204,6 +208,7 @@ private:
     // The state the generator last saw had only such a move, or left out a clean move that way.
     bool onlyUp_ = false;
     bool skipCovered_ = false;  // states covered by a seen one with a column top up are not searched
+    bool talonFromEnd_ = false; // talon plays are offered from the end of the talon back
     std::uint64_t shuffle_ = 0; // counter behind the move-order shuffle
     int drawCount_ = 1;
     Column columns_[7] = {};

@@ -272,6 +272,19 @@ TEST(SolverTest, RulesThatPlayCardsUpKeepEveryVerdict) {
     }
 }
 
+// In draw three the search that proves losses offers the talon cards from the end of the talon back, so that
+// of two states with the same cards, the one whose draws reach the other's place is met first and the other
+// is then found seen.
+// The order must change no verdict, every win must replay, and the losses take fewer states than with the
+// talon offered from its start.
+TEST(SolverTest, OfferingTalonCardsFromTheEndKeepsEveryVerdict) {
+    const RuleEffect effect =
+        CompareWithRuleOff(3, 60, [](solver::Search::Limits& limits) { limits.talonFromEnd = false; });
+    EXPECT_GE(effect.lost, 5);
+    EXPECT_GE(effect.won, 5);
+    EXPECT_LT(effect.statesWith, effect.statesWithout);
+}
+
 TEST(SolverTest, DrawOneVerdictDoesNotDependOnTheStockOrder) {
     Solver engine(18);
     Solver::Options options;

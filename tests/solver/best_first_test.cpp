@@ -67,10 +67,11 @@ TEST(BestFirstTest, ALostPositionEndsUnknownWithNothingLeft) {
 }
 
 // A draw-three deal the depth-first searches do not win in a long while, which the best-first phase wins at
-// once: seeded deal 981 of the solver bench.
+// once: deal 1860 of the solver bench's seeded generator (981, the bench's own, the depth-first search now
+// wins without it).
 TEST(BestFirstTest, TheSolverWinsADealItsDepthFirstOrderGetsLostIn) {
     const solver::DealGenerator generator(20261222);
-    const auto deal = generator.Make(981);
+    const auto deal = generator.Make(1860);
     const Position position = Position::FromDeal(deal.tableau, deal.stock, 3);
     solver::Solver engine(20);
     solver::Solver::Options options;

@@ -1240,59 +1240,7 @@ bool Search::LeadsSomewhere(const Step& step, std::uint64_t talon) const {
     if (pending.kind == Pending::none) {
         return true;
     }
-    return HasWaitingMove(WaitingAfter(step, talon), pending);
-}
-
-// Whether WaitingMoves would offer any move: the same tests, without putting the moves in order.
-[[gnu::always_inline]] inline bool Search::HasWaitingMove(const Waiting& w, const Pending& pending) const {
-    auto canTake = [&](int card) {
-        return (w.movable & CardsFittingOn(static_cast<std::uint8_t>(card))) != 0;
-    };
-    if (pending.kind == Pending::exposed && (w.top & w.nextUp) != 0) {
-        return true;
-    }
-    // A run that turns a card, or one that empties its column for a king.
-    const bool kingMovable = (w.movable & kKings) != 0;
-    for (std::uint64_t bases = w.bases & w.fitting; bases != 0; bases &= bases - 1) {
-        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(bases));
-        const std::uint8_t c = columnOf_[card];
-        if (columns_[c].down > 0 ||
-            (kingMovable && RankOf(card) != 13 && (w.firstEmpty == 0 || (1u << c) < w.firstEmpty))) {
-            return true;
-        }
-    }
-    for (std::uint64_t talon = w.talon & w.fitting; talon != 0; talon &= talon - 1) {
-        if (!w.talonWaits || canTake(__builtin_ctzll(talon))) {
-            return true;
-        }
-    }
-    const int back = pending.kind == Pending::exposed ? pending.from : -1;
-    for (std::uint64_t split = w.fitting & w.faceUp & ~w.bases; split != 0; split &= split - 1) {
-        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(split));
-        const int c = columnOf_[card];
-        const Column& column = columns_[c];
-        const int index = column.down + RankOf(column.cards[column.down]) - RankOf(card);
-        const std::uint8_t under = column.cards[index - 1];
-        const int twin = card < 26 ? card + 26 : card - 26;
-        if (c != back && ((w.nextUp >> under & 1) != 0 || (w.movable >> twin & 1) != 0)) {
-            return true;
-        }
-    }
-    const std::uint64_t pulled =
-        pending.kind == Pending::pulled ? w.comeDown & std::uint64_t{0x1fff} << (pending.suit * 13) : 0;
-    for (std::uint64_t down = (w.comeDown & w.fitting) | pulled; down != 0; down &= down - 1) {
-        const auto card = static_cast<std::uint8_t>(__builtin_ctzll(down));
-        if (pulled != 0 && SuitOf(card) == pending.suit) {
-            const std::uint8_t* parents = kParentCards.of[card];
-            if ((w.tops >> parents[0] & 1) != 0 || (w.tops >> parents[1] & 1) != 0 ||
-                (RankOf(card) == 13 && w.firstEmpty != 0)) {
-                return true;
-            }
-        } else if (canTake(card) || (w.belowComesDown >> card & 1) != 0) {
-            return true;
-        }
-    }
-    return false;
+    return WaitingMoves(WaitingAfter(step, talon), pending, [](int, int, int, int) { return true; });
 }
 
 // Whether the move just made, with nothing after it, is a clean one (see the top of the file); the caller

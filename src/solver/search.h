@@ -184,7 +184,6 @@ private:
     };
     Waiting WaitingNow(const Pending& pending);
     template <typename Add> bool WaitingMoves(const Waiting& w, const Pending& pending, Add&& add) const;
-    bool HasWaitingMove(const Waiting& w, const Pending& pending) const;
     void GenerateWaiting(const Pending& pending, bool nearFree);
     Waiting WaitingAfter(const Step& step, std::uint64_t talon) const;
     bool LeadsSomewhere(const Step& step, std::uint64_t talon) const;

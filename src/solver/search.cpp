@@ -455,7 +455,16 @@ void Search::UpdateSafety() {
     safetyStale_ = false;
     std::uint32_t own;
     std::memcpy(&own, foundations_, sizeof own);
-    Safety(own, nextUp_, foundationTops_, safeNext_, comeDown_, belowComesDown_);
+    // They follow from the four counts alone, and the search keeps going back and forth between a few of
+    // them (a card up, and back), so the last few are kept.
+    SafetyOf& known = safetyOf_[(own * 0x9e3779b1u) >> (32 - kSafetyBits)];
+    if (known.own != own) {
+        known.own = own;
+        Safety(own, nextUp_, foundationTops_, known.safeNext, known.comeDown, known.belowComesDown);
+    }
+    safeNext_ = known.safeNext;
+    comeDown_ = known.comeDown;
+    belowComesDown_ = known.belowComesDown;
 }
 
 // Which foundation cards count as safe (see the top of the file): with the other colour's foundations at a

@@ -230,6 +230,12 @@ private:
     std::uint64_t comeDown_ = 0;
     std::uint64_t belowComesDown_ = 0;
     bool safetyStale_ = true; // the last three are worked out only when asked for
+    struct SafetyOf {
+        std::uint32_t own = ~0u; // the foundations' counts, a byte each (none are 255)
+        std::uint64_t safeNext = 0, comeDown = 0, belowComesDown = 0;
+    };
+    static constexpr int kSafetyBits = 3;
+    SafetyOf safetyOf_[1 << kSafetyBits];
     std::uint64_t foundationHash_ = 0;
     std::uint64_t foundationCheck_ = 0;
     std::uint8_t foundations_[4];
